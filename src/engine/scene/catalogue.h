@@ -17,6 +17,15 @@ class AssetCatalogue {
   void AddSource(Source source);
 
   std::optional<Template> Find(std::string_view key) const;
+  // The single entries whose key is `folder` + "/" + something.
+  std::vector<Template> InFolder(std::string_view folder) const {
+    const std::string prefix = std::string(folder) + '/';
+    std::vector<Template> found;
+    for (const auto& [key, recipe] : entries_) {
+      if (key.starts_with(prefix)) found.push_back(recipe);
+    }
+    return found;
+  }
   // Answers nothing, with an error in the log, for an unknown key.
   Request<std::optional<Template>> Load(std::string key) const;
 

@@ -1,4 +1,4 @@
-#include "core/player_prefs_native.h"
+#include "core/tools/player_prefs_native.h"
 
 #include <typeinfo>
 
