@@ -1,0 +1,77 @@
+// The hub's life: its start, its tick and the end of a day.
+#include "data/data_controller.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/services.h"
+#include "engine/settings.h"
+#include "engine/time.h"
+
+namespace data {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr double kSecondsBetweenCloudCopies = 15;
+
+// Only a key within ASCII keeps a scrambled text valid.
+std::string SaveKey() {
+  const std::string& key = engine::Settings().Text("saveKey");
+  if (key.empty() || std::ranges::any_of(key, [](unsigned char letter) { return letter > 127; })) {
+    throw std::runtime_error("The setting saveKey must be a text of ASCII letters.");
+  }
+  return key;
+}
+
+}  // namespace
+
+DataController::DataController() : KEY(SaveKey()) {}
+
+void DataController::OnRegistration() {
+  for (const char* key : {"should_show_top_notification", "should_play_hello", "should_open_starter"}) {
+    engine::Prefs().SetInt(key, 1);
+  }
+  engine::Time().SetTargetFrameRate(kFrameRate);
+}
+
+void DataController::OnStart() {
+  core::GlobalTimer& timer = *core::GlobalTimer::Instance();
+  timer.SubcribeImmortalTimer(*this);
+  // Until the record is loaded there is no day to end: the load looks at the date itself.
+  timer.dayEnded.Connect(*this, [this] {
+    if (isInitData) StartNewDay();
+  });
+  postDataTimeStamp_ = core::TimerNow();
+}
+
+void DataController::OnApplicationPause(bool paused) {
+  if (paused) SaveOnLeaving();
+}
+
+void DataController::OnTick() {
+  PostCloudCopyWhenDue();
+  if (isInitData && InfinityEnergyTimeStamp() != kIdle) ExpireInfinityEnergy();
+}
+
+void DataController::PostCloudCopyWhenDue() {
+  if (!shouldPostData_ || core::TimerNow() - postDataTimeStamp_ <= kSecondsBetweenCloudCopies) return;
+  shouldPostData_ = false;
+  postDataTimeStamp_ = core::TimerNow();
+  hooks.postCloudCopy();
+}
+
+void DataController::ExpireInfinityEnergy() {
+  IsInfinityEnergy = core::TimerNow() <= InfinityEnergyTimeStamp() + InfinityEnergyDuration();
+  if (IsInfinityEnergy) return;
+  SetInfinityEnergyTimeStamp(kIdle);
+  SetInfinityEnergyDuration(kIdle);
+  hooks.unlimitedEnergyEnded();
+}
+
+void DataController::StartNewDay() {
+  const SaveHold hold;
+  hooks.resetNewDayData();
+  gameData.ListIAPDaily.clear();
+}
+
+}  // namespace data
