@@ -26,7 +26,7 @@ class Cloud {
   // Finds out whether the service can run on this device, mending what it can.
   virtual void CheckDependencies(Outcome done) = 0;
 
-  // Always asks the server. What it brings is not read until it has been activated, which takes a moment.
+  // Always asks the server. What it brings is not read until it has been activated, which may take a moment.
   virtual void FetchRemoteValues(Outcome done) = 0;
   virtual void ActivateRemoteValues() = 0;
   // "" when the key has no value. Active values last from one run to the next.
