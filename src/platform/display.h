@@ -35,8 +35,8 @@ struct DrawList {
   struct Batch {
     TextureId texture = kNoTexture;
     PixelRect clip;
-    int firstIndex = 0;
-    int indexCount = 0;
+    int firstVertex = 0, vertexCount = 0;
+    int firstIndex = 0, indexCount = 0;  // indices count from the batch's first vertex
     bool opaque = false;  // covers what is under it, so blending can be skipped
   };
 

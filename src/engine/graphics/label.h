@@ -38,6 +38,7 @@ class Label : public Graphic {
   explicit Label(const TextStyle& look = {}) : style(look) {}
 
   TextStyle style;
+  bool richText = true;  // off for what the player or a server wrote
   // When not empty, tints the characters one by one (tags do not count).
   std::vector<Colour> characterColours;
 

@@ -20,6 +20,7 @@ struct TextBox {
   float fontSize = 0;
   Vec2 alignment;
   bool wraps = false;
+  bool rich = true;
 
   bool operator==(const TextBox&) const = default;
 };
@@ -40,6 +41,6 @@ struct TextLayout {
   Vec2 extent;
 };
 
-TextLayout LayOutText(std::string_view richText, const TextBox& box);
+TextLayout LayOutText(std::string_view text, const TextBox& box);
 
 }  // namespace engine

@@ -72,7 +72,9 @@ class Component : public Tracked {
   void Wake();
   // Brings `live_` in line with the switch and the object, telling the component of a change.
   void Refresh();
-  void Retire();
+  // Answers false when it was retired already.
+  bool Retire();
+  Ref<Task> Start(Sequence sequence, bool survivesInactivity);
 
   Object* owner_ = nullptr;
   bool enabled_ = true, live_ = false, awake_ = false, started_ = false, retired_ = false;

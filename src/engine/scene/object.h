@@ -25,6 +25,7 @@ struct Pose {
   Vec2 scale{1, 1};
   float rotation = 0;
   float alpha = 1;
+  float restAlpha = 1;  // what `alpha` goes back to when a clip lets go of it
 };
 
 class Object final : public Tracked {
@@ -149,10 +150,14 @@ class Object final : public Tracked {
   friend class World;
 
   Component& Attach(std::unique_ptr<Component> component);
-  void IndexComponents();
+  void Index(Component& component);
+  void Free(const Component& component);
+  void CollectComponents(std::vector<Component*>& all) const;
   std::unique_ptr<Object> Detach();
   void RefreshActive();
-  void Retire();
+  void SpreadActive(std::vector<Component*>& touched);
+  // Answers whether anything was left to retire.
+  bool Retire();
   Vec2 AnchorPoint() const;
   bool Searchable() const { return activeSelf_ && !doomed_; }
 
@@ -173,7 +178,8 @@ class Object final : public Tracked {
   Graphic* graphic_ = nullptr;
   Canvas* canvas_ = nullptr;
   Layout* layout_ = nullptr;
-  bool activeSelf_ = true, active_ = false, doomed_ = false, underConstruction_ = false;
+  bool activeSelf_ = true, active_ = false, doomed_ = false;
+  bool dormant_ = false;  // being built or being destroyed
 };
 
 // A recipe for an object: `build` adds the components and children. Nothing wakes until it has returned.
