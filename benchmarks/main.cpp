@@ -1,0 +1,11 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/log.h"
+
+int main(int argc, char** argv) {
+  platform::SetPrintedLogLevel(platform::LogLevel::kWarning);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
