@@ -6,7 +6,8 @@
 namespace app {
 
 void Launch() {
-  engine::Scenes().LoadNow({"Launch", [](engine::Object& scene) { shell::BuildLoadingScreen(scene.Child("LoadCanvas")); }});
+  engine::Scenes().LoadNow(
+      {"Launch", [](engine::Object& scene) { shell::BuildLoadingScreen(scene.Child("LoadCanvas")); }});
 }
 
 }  // namespace app

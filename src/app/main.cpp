@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
   CLI::App commandLine("Merge Lirra: merge, serve and renovate.", "merge-lirra");
   commandLine.set_version_flag("--version", fmt::format("Merge Lirra {}", engine::AppVersion()));
   commandLine.add_option("--data-dir", options.dataDir, "Where the game is saved")->type_name("DIR");
-  commandLine.add_option("--settings", options.settings, "Overrides assets/settings.json key by key")->type_name("FILE");
+  commandLine.add_option("--settings", options.settings, "Overrides assets/settings.json key by key")
+      ->type_name("FILE");
   commandLine.add_option("--size", options.size, "The window's size, such as 540x960")->type_name("WxH");
   return app::RunProgram(commandLine, argc, argv, [&] { Play(options); });
 }

@@ -18,7 +18,8 @@ platform::PixelSize ParseSize(const std::string& text) {
   stream >> size.width >> times >> size.height;
   if (stream.fail() || !stream.eof() || times != 'x' || std::min(size.width, size.height) < kSmallest ||
       std::max(size.width, size.height) > kLargest) {
-    throw std::runtime_error(fmt::format("\"{}\" is not a size like 540x960, with sides from {} to {}", text, kSmallest, kLargest));
+    throw std::runtime_error(
+        fmt::format("\"{}\" is not a size like 540x960, with sides from {} to {}", text, kSmallest, kLargest));
   }
   return size;
 }

@@ -37,7 +37,7 @@ struct DrawList {
     PixelRect clip;
     int firstVertex = 0, vertexCount = 0;
     int firstIndex = 0, indexCount = 0;  // indices count from the batch's first vertex
-    bool opaque = false;  // covers what is under it, so blending can be skipped
+    bool opaque = false;                 // covers what is under it, so blending can be skipped
   };
 
   std::vector<Vertex> vertices;

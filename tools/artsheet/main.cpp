@@ -21,7 +21,8 @@ std::vector<std::string> Matching(const std::vector<std::string>& prefixes) {
   std::vector<std::string> names;
   for (const std::string& prefix : prefixes) {
     const size_t before = names.size();
-    std::ranges::copy_if(known, std::back_inserter(names), [&](const std::string& name) { return name.starts_with(prefix); });
+    std::ranges::copy_if(known, std::back_inserter(names),
+                         [&](const std::string& name) { return name.starts_with(prefix); });
     if (names.size() == before && Art().Require(prefix)) names.push_back(prefix);
   }
   if (names.empty()) throw std::runtime_error("no picture matches");

@@ -25,7 +25,9 @@ double ParseStart(const std::string& text) {
 }  // namespace
 
 Driver::Driver(Options options)
-    : options_(std::move(options)), machine_(options_.dataDir, options_.settingsFile), errorsSeen_(engine::ReportedErrorCount()) {
+    : options_(std::move(options)),
+      machine_(options_.dataDir, options_.settingsFile),
+      errorsSeen_(engine::ReportedErrorCount()) {
   machine_.settings.Overlay(options_.settings, "the script's options");
   machine_.clock.start = ParseStart(options_.start);
   machine_.display.size = options_.size;

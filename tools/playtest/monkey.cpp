@@ -51,7 +51,8 @@ void Monkey::Act() {
   }
   if (chance(220)) {
     const Vec2 from = SomewhereWith<engine::DragHandler>();
-    return driver_.Drag(from, dice_.Range(0, 2) ? SomewhereWith<engine::DragHandler>() : SomewhereWith<engine::DropHandler>());
+    return driver_.Drag(
+        from, dice_.Range(0, 2) ? SomewhereWith<engine::DragHandler>() : SomewhereWith<engine::DropHandler>());
   }
   if (chance(50)) return driver_.Tap(Anywhere());
   if (chance(30)) return FumbleDrag();

@@ -59,10 +59,11 @@ void Describe(const Object& object, int depth, std::string& text) {
   if (!object.Active()) return;
   if (OnScreen(object)) {
     const Rect rect = object.ScreenRect();
-    text += fmt::format("{:{}}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", "", depth, object.name, rect.min.x, rect.min.y, rect.Size().x,
-                        rect.Size().y);
+    text += fmt::format("{:{}}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", "", depth, object.name, rect.min.x, rect.min.y,
+                        rect.Size().x, rect.Size().y);
     if (const auto label = object.Get<engine::Label>()) text += fmt::format(" \"{}\"", label->Text());
-    if (const auto image = object.Get<engine::Image>(); image && !image->PictureName().empty() && image->PictureName() != object.name) {
+    if (const auto image = object.Get<engine::Image>();
+        image && !image->PictureName().empty() && image->PictureName() != object.name) {
       text += fmt::format(" <{}>", image->PictureName());
     }
     text += '\n';
@@ -122,13 +123,15 @@ std::vector<std::string> Blemishes() {
   for (const auto& label : engine::FindAll<engine::Label>()) {
     if (!OnScreen(label->Owner()) || label->Text().empty()) continue;
     const std::string where = fmt::format("\"{}\" at {}", label->Text(), PathOf(label->Owner()));
-    if (label->FittedSize() < label->style.size * kSmallestTextShare) found.push_back(where + " is too long for its place");
+    if (label->FittedSize() < label->style.size * kSmallestTextShare)
+      found.push_back(where + " is too long for its place");
     const bool looksLikeKey = label->Text().starts_with("txt_") || label->Text().starts_with("name_");
     if (looksLikeKey) found.push_back(where + " is a raw key");
   }
   for (const auto& button : engine::FindAll<engine::Button>()) {
     const Object& object = button->Owner();
-    if (!OnScreen(object) || object.GetInParents<engine::ScrollView>() || object.GetInParents<engine::Camera>()) continue;
+    if (!OnScreen(object) || object.GetInParents<engine::ScrollView>() || object.GetInParents<engine::Camera>())
+      continue;
     if ((object.ScreenRect().Size() - SeenPart(object).Size()).Length() > 1) {
       found.push_back(PathOf(object) + " sticks out of the screen");
     }

@@ -35,19 +35,20 @@ VirtualMachine::VirtualMachine(const std::filesystem::path& dataDir, const std::
 
 platform::Platform& VirtualMachine::Boot(uint64_t seed) {
   display.events.clear();
-  return platform_.emplace(platform::Platform{.clock = clock,
-                                              .assets = *assets,
-                                              .data = data,
-                                              .preferences = preferences_.emplace(data, app::kPreferencesFile),
-                                              .nativePreferences = &nativePreferences_.emplace(data, app::kNativePreferencesFile),
-                                              .web = *web,
-                                              .links = links,
-                                              .device = device,
-                                              .crypto = *crypto,
-                                              .display = display,
-                                              .rasteriser = *rasteriser,
-                                              .sound = *sound,
-                                              .randomSeed = seed});
+  return platform_.emplace(
+      platform::Platform{.clock = clock,
+                         .assets = *assets,
+                         .data = data,
+                         .preferences = preferences_.emplace(data, app::kPreferencesFile),
+                         .nativePreferences = &nativePreferences_.emplace(data, app::kNativePreferencesFile),
+                         .web = *web,
+                         .links = links,
+                         .device = device,
+                         .crypto = *crypto,
+                         .display = display,
+                         .rasteriser = *rasteriser,
+                         .sound = *sound,
+                         .randomSeed = seed});
 }
 
 }  // namespace playtest

@@ -30,7 +30,9 @@ class VirtualDisplay final : public platform::Display {
   std::deque<platform::InputEvent> events;
 
   platform::PixelSize Size() const override { return size; }
-  platform::PixelRect SafeArea() const override { return safeArea.value_or(platform::PixelRect{0, 0, size.width, size.height}); }
+  platform::PixelRect SafeArea() const override {
+    return safeArea.value_or(platform::PixelRect{0, 0, size.width, size.height});
+  }
   bool Visible() const override { return visible; }
   void RequestResolution(platform::PixelSize wanted, int) override { requestedResolution = wanted; }
   std::optional<platform::InputEvent> NextEvent() override;

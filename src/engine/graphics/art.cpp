@@ -71,7 +71,8 @@ const Picture* ArtLibrary::Require(std::string_view name) {
 
 const Picture& ArtLibrary::Emoji(std::string_view emoji) {
   if (!pictures_.contains(emoji)) {
-    Index(fmt::format(R"(<symbol viewBox="0 0 128 128"><text x="64" y="64" font-size="124">{}</text></symbol>)", emoji), emoji);
+    Index(fmt::format(R"(<symbol viewBox="0 0 128 128"><text x="64" y="64" font-size="124">{}</text></symbol>)", emoji),
+          emoji);
   }
   return pictures_.find(emoji)->second;
 }

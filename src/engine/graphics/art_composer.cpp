@@ -126,7 +126,8 @@ void ArtComposer::DrawSymbol(const Picture& picture, Variables variables) {
       shapes_ += WithGradients(text, picture, variables);
       hasShapes_ = true;
     } else if (!tag.ClosesItself()) {
-      Open(WithGradients(text, picture, variables), ReadTransform(tag.Attribute("transform")), tag.Number("opacity", 1));
+      Open(WithGradients(text, picture, variables), ReadTransform(tag.Attribute("transform")),
+           tag.Number("opacity", 1));
     }
   }
 }
@@ -158,7 +159,8 @@ void ArtComposer::DrawEmoji(const Tag& tag, std::string_view emoji) {
   const Vec2 native{glyph.width, glyph.height};
   const Vec2 half = native * (tag.Number("font-size", native.y) / native.y / 2);
   const Vec2 centre{tag.Number("x"), tag.Number("y")};
-  const Transform place = ReadTransform(tag.Attribute("transform")) * Fitting({{}, native}, {centre - half, centre + half});
+  const Transform place =
+      ReadTransform(tag.Attribute("transform")) * Fitting({{}, native}, {centre - half, centre + half});
   Stamp(canvas_, glyph, groups_.back().toPixels * place, groups_.back().opacity * tag.Number("opacity", 1));
 }
 
@@ -168,8 +170,8 @@ void ArtComposer::Open(std::string opening, const Transform& transform, float op
 }
 
 void ArtComposer::OpenPlaced(const Transform& t, float opacity) {
-  Open(fmt::format(R"svg(<g transform="matrix({:f} {:f} {:f} {:f} {:f} {:f})" opacity="{:f}">)svg", t.xAxis.x, t.xAxis.y,
-                   t.yAxis.x, t.yAxis.y, t.origin.x, t.origin.y, groups_.back().opacity * opacity),
+  Open(fmt::format(R"svg(<g transform="matrix({:f} {:f} {:f} {:f} {:f} {:f})" opacity="{:f}">)svg", t.xAxis.x,
+                   t.xAxis.y, t.yAxis.x, t.yAxis.y, t.origin.x, t.origin.y, groups_.back().opacity * opacity),
        t, opacity);
 }
 

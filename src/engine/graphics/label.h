@@ -18,19 +18,18 @@ struct TextStyle {
   Vec2 alignment = kCentre;
   bool wraps = false;
 
-  constexpr TextStyle Sized(float fontSize) const { return With(&TextStyle::size, fontSize); }
-  constexpr TextStyle Coloured(Colour fill) const { return With(&TextStyle::colour, fill); }
-  constexpr TextStyle OutlinedIn(Colour edge) const { return With(&TextStyle::outlineColour, edge); }
-  constexpr TextStyle Aligned(Vec2 place) const { return With(&TextStyle::alignment, place); }
-  constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
-
- private:
+  // A copy with one field changed.
   template <class T>
   constexpr TextStyle With(T TextStyle::* field, T value) const {
     TextStyle changed = *this;
     changed.*field = value;
     return changed;
   }
+  constexpr TextStyle Sized(float fontSize) const { return With(&TextStyle::size, fontSize); }
+  constexpr TextStyle Coloured(Colour fill) const { return With(&TextStyle::colour, fill); }
+  constexpr TextStyle OutlinedIn(Colour edge) const { return With(&TextStyle::outlineColour, edge); }
+  constexpr TextStyle Aligned(Vec2 place) const { return With(&TextStyle::alignment, place); }
+  constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
 };
 
 class Label : public Graphic {

@@ -32,7 +32,9 @@ struct Call {
   std::string_view name;
   std::vector<float> arguments;
 
-  float Argument(size_t index, float fallback = 0) const { return index < arguments.size() ? arguments[index] : fallback; }
+  float Argument(size_t index, float fallback = 0) const {
+    return index < arguments.size() ? arguments[index] : fallback;
+  }
 };
 std::vector<Call> ReadCalls(std::string_view text);
 Transform ReadTransform(std::string_view text);

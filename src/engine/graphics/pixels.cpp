@@ -18,7 +18,8 @@ void Over(Rgba& below, Rgba above) {
   }
   const int top = above.a * 255, bottom = below.a * (255 - above.a), total = top + bottom;
   const auto mix = [&](int a, int b) { return static_cast<uint8_t>((a * top + b * bottom + total / 2) / total); };
-  below = {mix(above.r, below.r), mix(above.g, below.g), mix(above.b, below.b), static_cast<uint8_t>((total + 127) / 255)};
+  below = {mix(above.r, below.r), mix(above.g, below.g), mix(above.b, below.b),
+           static_cast<uint8_t>((total + 127) / 255)};
 }
 
 // A weighted sum of pixels in which clear ones lend no colour.
@@ -56,7 +57,8 @@ void Overlay(Bitmap& canvas, const Bitmap& layer) {
 }
 
 void Stamp(Bitmap& canvas, const Bitmap& stamp, const Transform& toCanvas, float opacity) {
-  const Rect area = toCanvas.Bounds({{}, {stamp.width, stamp.height}}).Intersection({{}, {canvas.width, canvas.height}});
+  const Rect area =
+      toCanvas.Bounds({{}, {stamp.width, stamp.height}}).Intersection({{}, {canvas.width, canvas.height}});
   if (area.Empty() || toCanvas.Determinant() == 0) return;
   const Transform toStamp = toCanvas.Inverse();
   const float shrink = std::max(toStamp.xAxis.Length(), toStamp.yAxis.Length());

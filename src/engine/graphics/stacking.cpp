@@ -39,7 +39,8 @@ void StackUp(Object& root, Gather what, std::vector<Placed>& stack) {
   stack.clear();
   const Rect screen = root.LocalRect();
   Walk{what, screen, stack}.Visit(root, {.clip = screen, .alpha = 1, .detail = 1, .layer = SortingLayer::kDefault});
-  std::ranges::sort(stack, {}, [](const Placed& p) { return std::tie(p.layer, p.order, p.nearness, p.canvasIndex, p.index); });
+  std::ranges::sort(stack, {},
+                    [](const Placed& p) { return std::tie(p.layer, p.order, p.nearness, p.canvasIndex, p.index); });
 }
 
 }  // namespace engine

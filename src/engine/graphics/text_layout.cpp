@@ -20,13 +20,16 @@ constexpr float kPictureAdvance = kInlinePictureSize + 0.08f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestShare = 0.35f;
 
-constexpr std::u32string_view kNeverStartsALine = U"、。，．！？：；）」』】…ー〜・ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)";
+constexpr std::u32string_view kNeverStartsALine =
+    U"、。，．！？：；）」』】…ー〜・ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)";
 constexpr std::u32string_view kNeverEndsALine = U"（「『【(";
 constexpr std::u32string_view kUnseen = U"\r\u200d\ufe0f";
 
 bool Among(std::u32string_view letters, char32_t letter) { return letters.find(letter) != std::u32string_view::npos; }
 
-bool IsJapanese(char32_t letter) { return (letter >= 0x3000 && letter <= 0x9fff) || (letter >= 0xff00 && letter <= 0xffef); }
+bool IsJapanese(char32_t letter) {
+  return (letter >= 0x3000 && letter <= 0x9fff) || (letter >= 0xff00 && letter <= 0xffef);
+}
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (after == U' ' || Among(kNeverStartsALine, after) || Among(kNeverEndsALine, before)) return false;
@@ -123,7 +126,8 @@ TextLayout LayOutText(std::string_view text, const TextBox& box) {
     layout.extent = Vec2{std::ranges::max(lines, {}, &Line::width).width, height} * layout.fontSize;
     // The empty room above the first line and below the last may stick out.
     const float inkHeight = layout.extent.y - (kLineHeight - 1) * layout.fontSize;
-    const bool fits = (box.size.x <= 0 || layout.extent.x <= box.size.x) && (box.size.y <= 0 || inkHeight <= box.size.y);
+    const bool fits =
+        (box.size.x <= 0 || layout.extent.x <= box.size.x) && (box.size.y <= 0 || inkHeight <= box.size.y);
     if (fits || layout.fontSize <= box.fontSize * kSmallestShare) break;
   }
 

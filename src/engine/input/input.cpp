@@ -123,7 +123,8 @@ void InputSystem::Press(int id, Vec2 position) {
   if (!multiTouch && !std::ranges::all_of(fingers_, &Finger::ended)) return;
   if (keyboard_) GiveKeyboardTo(nullptr);
 
-  const bool repeated = Time().Real() - lastTapTime_ < kDoubleTapSeconds && Distance(position, lastTapPosition_) < kClickSlop;
+  const bool repeated =
+      Time().Real() - lastTapTime_ < kDoubleTapSeconds && Distance(position, lastTapPosition_) < kClickSlop;
   lastTapCount_ = repeated ? lastTapCount_ + 1 : 1;
   lastTapTime_ = Time().Real();
   lastTapPosition_ = position;
@@ -174,7 +175,8 @@ void InputSystem::Release(Finger& finger, bool cancelled) {
   // A button shrinks while it is held, so it is let go first and looked for at its full size.
   Send(finger.pressed, &PressHandler::OnPointerUp, event);
   if (finger.dragging) {
-    if (finger.draggable && finger.draggable->Active()) Send(NearestWith<DropHandler>(under), &DropHandler::OnDrop, event);
+    if (finger.draggable && finger.draggable->Active())
+      Send(NearestWith<DropHandler>(under), &DropHandler::OnDrop, event);
     Send(finger.draggable, &DragHandler::OnEndDrag, event);
   } else if (!cancelled && finger.clickable) {
     const bool stillOn = finger.clickable == NearestWith<ClickHandler>(under) ||

@@ -35,7 +35,8 @@ Tween& Tween::MoveBy(Vec2 offset, float seconds) {
 
 Tween& Tween::MoveToScreen(Vec2 point, float seconds) {
   return Does(seconds, [=](Object& start) {
-    return [=, from = start.ScreenPosition()](Object& target, float t) { target.SetScreenPosition(Lerp(from, point, t)); };
+    return
+        [=, from = start.ScreenPosition()](Object& target, float t) { target.SetScreenPosition(Lerp(from, point, t)); };
   });
 }
 

@@ -24,7 +24,8 @@ void Camera::OnLateUpdate() {
 
 void Camera::Arrange() {
   if (bounds) {
-    position = {std::clamp(position.x, bounds->min.x, bounds->max.x), std::clamp(position.y, bounds->min.y, bounds->max.y)};
+    position = {std::clamp(position.x, bounds->min.x, bounds->max.x),
+                std::clamp(position.y, bounds->min.y, bounds->max.y)};
   }
   if (!restSize_) restSize_ = orthographicSize;
   const float halfScreen = Root().size.y / 2 / kUnit;

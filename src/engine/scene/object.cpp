@@ -99,9 +99,7 @@ Transform Object::ToParent() const {
 
 Transform Object::ToScreen() const { return parent_ ? parent_->ToScreen() * ToParent() : ToParent(); }
 
-Vec2 Object::ScreenPosition() const {
-  return parent_ ? parent_->ToScreen()(AnchorPoint() + position) : position;
-}
+Vec2 Object::ScreenPosition() const { return parent_ ? parent_->ToScreen()(AnchorPoint() + position) : position; }
 
 void Object::SetScreenPosition(Vec2 point) {
   position = parent_ ? parent_->ToScreen().Inverse()(point) - AnchorPoint() : point;

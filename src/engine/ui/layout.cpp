@@ -49,8 +49,8 @@ void Grid::Arrange() {
 
 void CanvasScaler::Arrange() {
   const Vec2 screen = Root().size;
-  const float factor = std::exp2(Lerp(std::log2(screen.x / referenceResolution.x), std::log2(screen.y / referenceResolution.y),
-                                      std::clamp(match, 0.f, 1.f)));
+  const float factor = std::exp2(Lerp(std::log2(screen.x / referenceResolution.x),
+                                      std::log2(screen.y / referenceResolution.y), std::clamp(match, 0.f, 1.f)));
   Owner().Pinned(kCentre).At({}).Sized(screen / factor).Scaled(factor);
 }
 

@@ -102,8 +102,8 @@ class SdlRasteriser final : public Rasteriser {
     TTF_GlyphMetrics32(font, letter, &minX, nullptr, nullptr, &maxY, nullptr);
     const int top = -std::max(TTF_FontAscent(font), maxY);
     TTF_SetFontOutline(font, outlinePixels);
-    return Cropped(ToBitmap(Surface(TTF_RenderGlyph32_Blended(font, letter, kWhite))), std::min(minX, 0) - outlinePixels,
-                   top - outlinePixels);
+    return Cropped(ToBitmap(Surface(TTF_RenderGlyph32_Blended(font, letter, kWhite))),
+                   std::min(minX, 0) - outlinePixels, top - outlinePixels);
   }
 
   bool HasLetter(char32_t letter) override { return TTF_GlyphIsProvided32(measuring_.get(), letter) != 0; }
@@ -123,7 +123,8 @@ class SdlRasteriser final : public Rasteriser {
 
   std::string EncodePng(const Bitmap& bitmap) override {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.pixels.data()), bitmap.width,
-                                                             bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+                                                             bitmap.height, 32, bitmap.width * 4,
+                                                             SDL_PIXELFORMAT_RGBA32));
     // Room for the worst case, in which nothing compresses.
     std::string png(bitmap.pixels.size() * 6 + 4096, '\0');
     SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
@@ -153,7 +154,8 @@ class SdlRasteriser final : public Rasteriser {
 
 }  // namespace
 
-std::unique_ptr<Rasteriser> MakeRasteriser(const std::filesystem::path& textFont, const std::filesystem::path& emojiFont) {
+std::unique_ptr<Rasteriser> MakeRasteriser(const std::filesystem::path& textFont,
+                                           const std::filesystem::path& emojiFont) {
   return std::make_unique<SdlRasteriser>(textFont, emojiFont);
 }
 

@@ -45,7 +45,8 @@ class Video {
       throw std::runtime_error("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     } else {
       // Left to itself, SDL would fall back to a window that nobody can see.
-      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                              SDL_HINT_DEFAULT);
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -64,7 +65,8 @@ class SdlWindow final : public Display {
     const PixelSize size = options.size ? *options.size : PortraitFittingTheDesktop();
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    if (window_)
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     if (!options.offscreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_StopTextInput();
@@ -108,7 +110,8 @@ class SdlWindow final : public Display {
 
   void UpdateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) override {
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(textures_.at(texture), &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Rgba)));
+    SDL_UpdateTexture(textures_.at(texture), &area, bitmap.pixels.data(),
+                      bitmap.width * static_cast<int>(sizeof(Rgba)));
   }
 
   void DestroyTexture(TextureId texture) override {
@@ -156,7 +159,8 @@ class SdlWindow final : public Display {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) break;
-        return Mouse(event.button.state == SDL_PRESSED ? Kind::kFingerDown : Kind::kFingerUp, event.button.x, event.button.y);
+        return Mouse(event.button.state == SDL_PRESSED ? Kind::kFingerDown : Kind::kFingerUp, event.button.x,
+                     event.button.y);
       case SDL_MOUSEMOTION: return Mouse(Kind::kFingerMove, event.motion.x, event.motion.y);
       case SDL_MOUSEWHEEL: return Mouse(Kind::kWheel, event.wheel.mouseX, event.wheel.mouseY, event.wheel.preciseY);
       case SDL_FINGERDOWN: return Touch(Kind::kFingerDown, event.tfinger);

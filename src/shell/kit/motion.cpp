@@ -57,7 +57,10 @@ Object& Spin(Object& object, float secondsPerTurn) {
 }
 
 void Sparkle(Vec2 point, float spread) {
-  const ParticleStyle style{.picture = "ui_sparkle", .speed = {220 * spread, 460 * spread}, .size = {28, 56}, .drag = 3.5f,
+  const ParticleStyle style{.picture = "ui_sparkle",
+                            .speed = {220 * spread, 460 * spread},
+                            .size = {28, 56},
+                            .drag = 3.5f,
                             .colours = {kWhite, kGold}};
   Instantiate({"Sparkle", [&](Object& burst) {
                  burst.SetScreenPosition(point);

@@ -28,9 +28,12 @@ Popup MakePopup(Object& root, PopupStyle style) {
   Object& frame = MakeOverlay(root).Pinned(engine::kCentre).At(0, 30);
   frame.Sized(style.size + Vec2{2 * kSideMargin, kTopMargin + kBottomMargin}).Add<engine::Image>("ui_frame");
   Object& body = frame.Child("Body").Stretched(kSideMargin, kTopMargin, kSideMargin, kBottomMargin);
-  Object& ribbon = Ribbon(frame, style.titleKey, style.ribbon, std::min(620.f, frame.size.x - 310)).Anchored(engine::kTop).At(0, 4);
+  Object& ribbon =
+      Ribbon(frame, style.titleKey, style.ribbon, std::min(620.f, frame.size.x - 310)).Anchored(engine::kTop).At(0, 4);
   if (style.close.owner) {
-    PictureButton(frame, std::move(style.closeName), std::move(style.close), "ui_close").Anchored(engine::kTopRight).At(-26, 26);
+    PictureButton(frame, std::move(style.closeName), std::move(style.close), "ui_close")
+        .Anchored(engine::kTopRight)
+        .At(-26, 26);
   }
   return {frame, body, *LabelOf(ribbon), *root.Get<engine::Animator>()};
 }

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/audio/audio_components.h"
+#include "core/audio/sound_triggers.h"
 #include "engine/graphics/art.h"
 #include "shell/kit/motion.h"
 
@@ -48,7 +48,9 @@ TextStyle ButtonText(Tone tone, Vec2 size) { return TextOn(tone).Sized(std::min(
 
 void AddButtonLabel(Object& face, Tone tone, std::string_view key) {
   const Vec2 size = face.size;
-  Text(face, key, ButtonText(tone, size), size * Vec2{1, 0.7} - Vec2{size.y * 0.35, 0}).Named("Label").At(0, -size.y * kFaceLift);
+  Text(face, key, ButtonText(tone, size), size * Vec2{1, 0.7} - Vec2{size.y * 0.35, 0})
+      .Named("Label")
+      .At(0, -size.y * kFaceLift);
 }
 
 Part<engine::Stack> Line(Object& parent, std::string name, Axis axis, float spacing, Vec2 size) {
@@ -79,7 +81,9 @@ Part<Label> Text(Object& parent, std::string_view key, const TextStyle& style, V
   return label;
 }
 
-std::string WithIcon(std::string_view picture, std::string_view text) { return fmt::format("<sprite={}>{}", picture, text); }
+std::string WithIcon(std::string_view picture, std::string_view text) {
+  return fmt::format("<sprite={}>{}", picture, text);
+}
 
 Part<Image> Backdrop(Object& parent, std::string_view picture) {
   const auto backdrop = Picture(parent, picture).Stretched();
@@ -113,13 +117,14 @@ Object& Shine(Object& parent, float diameter) {
 }
 
 Part<engine::Button> MakeButton(Object& object, Action action) {
-  object.Add<core::ButtonClickAudio>().btnClickAudio = "sfx_click";
+  object.Add<core::ButtonClickAudio>();
   auto& button = object.Touchable().Add<engine::Button>();
   if (action.owner) button.onClick.Connect(*action.owner, std::move(action.call));
   return button;
 }
 
-Part<engine::Button> Button(Object& parent, std::string name, Action action, Tone tone, std::string_view key, Vec2 size) {
+Part<engine::Button> Button(Object& parent, std::string name, Action action, Tone tone, std::string_view key,
+                            Vec2 size) {
   Object& face = ButtonFace(parent, std::move(name), tone, size);
   AddButtonLabel(face, tone, key);
   return MakeButton(face, std::move(action));
@@ -139,14 +144,16 @@ Part<engine::Button> VideoButton(Object& parent, std::string name, Action action
   return PriceButton(parent, std::move(name), std::move(action), Tone::kBlue, kVideoIcon, key, size);
 }
 
-Part<engine::Button> IconButton(Object& parent, std::string name, Action action, Tone tone, std::string_view icon, Vec2 size) {
+Part<engine::Button> IconButton(Object& parent, std::string name, Action action, Tone tone, std::string_view icon,
+                                Vec2 size) {
   Object& face = ButtonFace(parent, std::move(name), tone, size);
   const float side = std::min(size.x, size.y) * 0.66f;
   Picture(face, icon, {side, side}).Named("Icon").At(0, -size.y * kFaceLift);
   return MakeButton(face, std::move(action));
 }
 
-Part<engine::Button> PictureButton(Object& parent, std::string name, Action action, std::string_view picture, Vec2 size) {
+Part<engine::Button> PictureButton(Object& parent, std::string name, Action action, std::string_view picture,
+                                   Vec2 size) {
   return MakeButton(Picture(parent, picture, size).Named(std::move(name)), std::move(action));
 }
 
@@ -193,9 +200,13 @@ Part<Image> RedDot(Object& parent, std::string_view text) {
   return dot;
 }
 
-Part<engine::Stack> Row(Object& parent, float spacing, Vec2 size) { return Line(parent, "Row", Axis::kHorizontal, spacing, size); }
+Part<engine::Stack> Row(Object& parent, float spacing, Vec2 size) {
+  return Line(parent, "Row", Axis::kHorizontal, spacing, size);
+}
 
-Part<engine::Stack> Column(Object& parent, float spacing, Vec2 size) { return Line(parent, "Column", Axis::kVertical, spacing, size); }
+Part<engine::Stack> Column(Object& parent, float spacing, Vec2 size) {
+  return Line(parent, "Column", Axis::kVertical, spacing, size);
+}
 
 Part<engine::ScrollView> ScrollList(Object& parent, Axis axis, Vec2 size, float spacing) {
   const auto view = Scroller(parent, axis, size);

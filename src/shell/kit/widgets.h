@@ -33,7 +33,9 @@ class Part {
   Part Anchored(Vec2 anchor) const { return Owner().Anchored(anchor), *this; }
   Part Pinned(Vec2 place) const { return Owner().Pinned(place), *this; }
   Part Stretched(auto... margins) const { return Owner().Stretched(static_cast<float>(margins)...), *this; }
-  Part Spanning(Vec2 edge, float height, float margin = 0) const { return Owner().Spanning(edge, height, margin), *this; }
+  Part Spanning(Vec2 edge, float height, float margin = 0) const {
+    return Owner().Spanning(edge, height, margin), *this;
+  }
   Part Hidden() const { return Owner().Hidden(), *this; }
   Part Named(std::string name) const { return Owner().name = std::move(name), *this; }
 
@@ -46,7 +48,8 @@ struct Action {
   Action() = default;
   Action(engine::Component& component, std::function<void()> function) : owner(component), call(std::move(function)) {}
   template <class Controller, class Base, class Result>
-  Action(Controller& controller, Result (Base::*method)()) : Action(controller, [&controller, method] { (controller.*method)(); }) {}
+  Action(Controller& controller, Result (Base::*method)())
+      : Action(controller, [&controller, method] { (controller.*method)(); }) {}
 
   engine::Ref<engine::Component> owner;
   std::function<void()> call;
@@ -77,16 +80,19 @@ Object& Shine(Object& parent, float diameter);
 Part<engine::Button> MakeButton(Object& object, Action action);
 inline constexpr Vec2 kButtonSize{340, 120};
 // Its label is the child "Label"; see LabelOf.
-Part<engine::Button> Button(Object& parent, std::string name, Action action, Tone tone, std::string_view key, Vec2 size = kButtonSize);
+Part<engine::Button> Button(Object& parent, std::string name, Action action, Tone tone, std::string_view key,
+                            Vec2 size = kButtonSize);
 // An icon before the label: the currency of a price, or kVideoIcon. The two stay centred together as the label changes.
 Part<engine::Button> PriceButton(Object& parent, std::string name, Action action, Tone tone, std::string_view icon,
                                  std::string_view key = "", Vec2 size = kButtonSize);
 // The blue button that plays a rewarded video.
 Part<engine::Button> VideoButton(Object& parent, std::string name, Action action, std::string_view key = "txt_free",
                                  Vec2 size = kButtonSize);
-Part<engine::Button> IconButton(Object& parent, std::string name, Action action, Tone tone, std::string_view icon, Vec2 size = {124, 130});
+Part<engine::Button> IconButton(Object& parent, std::string name, Action action, Tone tone, std::string_view icon,
+                                Vec2 size = {124, 130});
 // A picture that is a button all by itself, such as "ui_close", "ui_plus" or "ui_info".
-Part<engine::Button> PictureButton(Object& parent, std::string name, Action action, std::string_view picture, Vec2 size = {});
+Part<engine::Button> PictureButton(Object& parent, std::string name, Action action, std::string_view picture,
+                                   Vec2 size = {});
 // The look of a button that cannot be used yet.
 Part<engine::Image> GreyButton(Object& parent, std::string_view key, Vec2 size = kButtonSize);
 // The first label, or the picture "Icon", inside a widget.

@@ -34,7 +34,8 @@ Object& BuildLoadingScreen(Object& screen) {
   BuildLogo(screen.Child("Logo").At(0, -190));
 
   Object& trough = kit::Picture(screen, "ui_trough", kBarSize + Vec2{20, 20}).Owner().Anchored(kBottom).At(0, -240);
-  kit::Text(screen, "txt_loading", kit::kBody.Sized(48), {700, 70}).Owner().Anchored(kBottom).At(0, -150).name = "LoadingText";
+  kit::Text(screen, "txt_loading", kit::kBody.Sized(48), {700, 70}).Owner().Anchored(kBottom).At(0, -150).name =
+      "LoadingText";
   return kit::Picture(trough, "ui_bar_green", kBarSize).Owner().Pinned(kLeft).At(10, 0);
 }
 
