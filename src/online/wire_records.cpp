@@ -1,5 +1,6 @@
 #include "online/wire_records.h"
 
+#include "ads/player_classify_controller.h"
 #include "engine/services.h"
 #include "engine/settings.h"
 
@@ -13,7 +14,9 @@ std::string VersionText() { return std::string(engine::AppVersion()); }
 DeviceInfoTracking::DeviceInfoTracking() : deviceName(engine::Platform().device.Model()) {}
 
 EventTracking::EventTracking(std::string eventName, std::string eventValue)
-    : name(std::move(eventName)), value(std::move(eventValue)) {}
+    : name(std::move(eventName)), value(std::move(eventValue)) {
+  iapType = std::to_string(ads::PlayerClass().GetPlayerClassifyLevel());
+}
 
 InAppTracking::InAppTracking(std::string productId, std::string eventValue, std::string price)
     : EventTracking(std::move(productId), std::move(eventValue)),

@@ -38,6 +38,7 @@ class Consent {
   virtual void UpdateInformation(const ConsentRequest& request, Answer answer) = 0;
   // Answers once the form is dismissed, or without showing it when none is required.
   virtual void LoadAndShowFormIfRequired(Answer answer) = 0;
+  virtual bool IsFormShown() const = 0;
   virtual bool CanRequestAds() const = 0;
 };
 

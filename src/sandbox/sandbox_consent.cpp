@@ -36,15 +36,15 @@ void SandboxConsent::LoadAndShowFormIfRequired(Answer answer) {
 bool SandboxConsent::CanRequestAds() const { return updated_ && !required_ && Outcome() != "refused"; }
 
 void SandboxConsent::ShowForm(Answer answer) {
-  engine::Object& screen = AddTestScreen(Owner(), "ConsentForm");
-  engine::Object& card = AddPlate(screen, "Card", kLightSlate).Sized(880, 1180);
+  form_ = AddTestScreen(Owner(), "ConsentForm");
+  engine::Object& card = AddPlate(*form_, "Card", kLightSlate).Sized(880, 1180);
   card.Child("Picture").At(0, -400).Sized(240, 240).Add<engine::Image>("sandbox_consent_picture");
   AddText(card, "sandbox_consent_title", kHeading).At(0, -200).Sized(780, 90);
   AddText(card, "sandbox_consent_body", kBody).At(0, 10).Sized(740, 300);
 
-  const auto choose = [this, form = engine::Ref(screen), answer](bool agreed) {
-    form->SetActive(false);
-    form->Destroy();
+  const auto choose = [this, answer](bool agreed) {
+    form_->SetActive(false);
+    form_->Destroy();
     Remember(agreed);
     AnswerLater(answer);
   };

@@ -18,6 +18,7 @@ class SandboxConsent : public engine::Component, public platform::Consent {
 
   void UpdateInformation(const platform::ConsentRequest& request, Answer answer) override;
   void LoadAndShowFormIfRequired(Answer answer) override;
+  bool IsFormShown() const override { return bool(form_); }
   bool CanRequestAds() const override;
 
  private:
@@ -26,6 +27,7 @@ class SandboxConsent : public engine::Component, public platform::Consent {
   void AnswerLater(Answer answer, std::string failure = {});
 
   platform::Preferences state_;
+  engine::Ref<engine::Object> form_;
   bool updated_ = false, required_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "ads/consent/gdpr_controller.h"
 
 #include "engine/services.h"
+#include "shell/scenes/scene_controller.h"
 
 namespace ads {
 namespace {
@@ -12,7 +13,11 @@ constexpr std::string_view kConsentedKey = "gdpr_set_consented";
 bool GDPRController::IsSetConsented() { return engine::Prefs().GetInt(kConsentedKey) == 1; }
 
 void GDPRController::ShowUMP() {
+  shell::SceneController::Instance()->isConsentFormShown = [consent = consent_] {
+    return consent && consent->IsFormShown();
+  };
   InitUMP([this] {
+    shell::SceneController::Instance()->SetIsGDPRLoaded(true);
     attPermissionRequest->Run(attPermissionRequest->ShowATT());
     ironSourceAdsController->SetAdsTrackingAndInitIronsource();
   });

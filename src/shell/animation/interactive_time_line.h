@@ -1,4 +1,5 @@
-// A piece of scenery that appears with the player's progress and then plays its object's Timeline now and again.
+// A piece of scenery that appears with the player's progress and then plays its object's looping Timeline now and
+// again.
 #pragma once
 
 #include "engine/motion/timeline.h"
