@@ -1,0 +1,129 @@
+#include <thread>
+
+#include "core/audio/audio_controller.h"
+#include "core/audio/sound_triggers.h"
+#include "engine/services.h"
+#include "support/rig.h"
+
+namespace core {
+namespace {
+
+struct Loudspeaker : platform::Sound {
+  bool Audible() const override { return true; }
+  Clip Load(std::span<const int16_t>) override { return loads++; }
+  void PlayEffect(Clip, float) override { ++effects; }
+  void PlayMusic(Clip, bool) override { musicPlays = true; }
+  void SetMusicVolume(float volume) override { musicVolume = volume; }
+  void StopMusic() override { musicPlays = false; }
+
+  int loads = 0, effects = 0;
+  bool musicPlays = false;
+  float musicVolume = 1;
+};
+
+// Starts with the music switched off, and a short clip in place of the theme.
+class Audio : public testing::Test {
+ protected:
+  Audio() {
+    engine::Prefs().SetInt("music_audio", 0);
+    rig.Restart([this] {
+      auto made = std::make_unique<Loudspeaker>();
+      speaker = made.get();
+      rig.Machine().sound = std::move(made);
+    });
+    audio = rig.Stage().Child("Audio").Add<AudioController>();
+    audio->PlayMusic("sfx_happy", true);
+    rig.Frame();
+  }
+
+  test::EmptyRig rig;
+  Loudspeaker* speaker = nullptr;
+  engine::Ref<AudioController> audio;
+};
+
+TEST_F(Audio, MusicFadesInAndOutAndAnInterruptedFadeOutDoesNotStopIt) {
+  EXPECT_EQ(speaker->loads, 0);
+  audio->SetMusic(true);
+  EXPECT_EQ(speaker->musicVolume, 0);
+  rig.WaitUntil(
+      [this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // it is made on a thread, in real time
+        return speaker->musicPlays;
+      },
+      "the music");
+  rig.Wait(1.1);
+  EXPECT_EQ(speaker->musicVolume, 0.5f);
+
+  audio->SetMusic(false);
+  rig.Wait(0.5);
+  EXPECT_LT(speaker->musicVolume, 0.25f);
+  audio->SetMusic(true);
+  rig.Wait(2);
+  EXPECT_TRUE(speaker->musicPlays);
+  EXPECT_EQ(speaker->musicVolume, 0.5f);
+
+  audio->SetMusic(false);
+  rig.Wait(1.1);
+  EXPECT_FALSE(speaker->musicPlays);
+  EXPECT_EQ(engine::Prefs().GetInt("music_audio", 1), 0);
+}
+
+TEST_F(Audio, EffectsPlayOnceForEachListingUnlessSwitchedOff) {
+  PlaySound("sfx_nothing");
+  EXPECT_EQ(speaker->effects, 0);
+  audio->soundGameplays.push_back("sfx_merge_08");
+  PlaySound(MergeSoundName(11));
+  EXPECT_EQ(speaker->effects, 2);
+  EXPECT_EQ(speaker->loads, 1);
+
+  audio->SetSFX(false);
+  rig.Kill();
+  rig.Stage().Child("Audio").Add<AudioController>().PlaySfx(kClickSound);
+  EXPECT_EQ(speaker->effects, 2);
+}
+
+TEST_F(Audio, AButtonGivesUnderTheFingerAndRecoversEvenIfHidden) {
+  engine::Object& button = rig.Stage().Child("Button").Sized(200, 200).Scaled(2).Touchable();
+  button.Add<ButtonClickAudio>();
+  rig.Frame();
+  rig.Tap("Button");
+  EXPECT_EQ(speaker->effects, 1);
+  rig.Press(button.ScreenPosition());
+  EXPECT_FLOAT_EQ(button.scale.x, 1.9f);
+  button.SetActive(false);
+  EXPECT_EQ(button.scale.x, 2);
+}
+
+int Peak(const Samples& samples) {
+  return std::abs(std::ranges::max(samples, {}, [](int sample) { return std::abs(sample); }));
+}
+
+TEST(SoundLibrary, EffectsAreAudibleLeaveHeadroomAndStartAndEndInSilence) {
+  for (const std::string& name : EffectNames()) {
+    const Samples samples = Synthesise(name);
+    ASSERT_FALSE(samples.empty()) << name;
+    EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(8000), testing::Lt(20000))) << name;
+    EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 16) << name;
+  }
+}
+
+TEST(SoundLibrary, MergeSoundsRiseWithTheLevel) {
+  int below = 0;
+  for (int level = 1; level <= 8; ++level) {
+    const Samples samples = Synthesise(MergeSoundName(level));
+    int crossings = 0;
+    for (size_t i = 1; i < platform::Sound::kSampleRate / 4; ++i) crossings += (samples[i] < 0) != (samples[i - 1] < 0);
+    EXPECT_GT(crossings, std::exchange(below, crossings)) << level;
+  }
+}
+
+TEST(Synthesiser, ANoteRingsOnAcrossTheSeamOfALoop) {
+  const Samples straight = Tape().Strike(kBass, 48, 0, 0.5f).MixDown(0.5f);
+  const Samples loop = Tape::Loop(1).Strike(kBass, 48, 0.9, 0.5f).MixDown(0.5f);
+  const size_t beforeSeam = platform::Sound::kSampleRate / 10;
+  EXPECT_EQ(loop.back(), straight[beforeSeam - 1]);
+  EXPECT_EQ(loop.front(), straight[beforeSeam]);
+}
+
+}  // namespace
+}  // namespace core
