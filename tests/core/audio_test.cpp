@@ -1,3 +1,4 @@
+#include <complex>
 #include <thread>
 
 #include "core/audio/audio_controller.h"
@@ -107,14 +108,22 @@ TEST(SoundLibrary, EffectsAreAudibleLeaveHeadroomAndStartAndEndInSilence) {
   }
 }
 
-TEST(SoundLibrary, MergeSoundsRiseWithTheLevel) {
-  int below = 0;
-  for (int level = 1; level <= 8; ++level) {
-    const Samples samples = Synthesise(MergeSoundName(level));
-    int crossings = 0;
-    for (size_t i = 1; i < platform::Sound::kSampleRate / 4; ++i) crossings += (samples[i] < 0) != (samples[i - 1] < 0);
-    EXPECT_GT(crossings, std::exchange(below, crossings)) << level;
+// The loudest semitone, counted from A at 220 Hz, in the first tenth of a second.
+int Note(const Samples& samples) {
+  constexpr double kRate = platform::Sound::kSampleRate;
+  std::vector<double> strengths;
+  for (int semitone = 0; semitone < 36; ++semitone) {
+    const double angle = 2 * std::numbers::pi * 220 * std::exp2(semitone / 12.0) / kRate;
+    std::complex<double> sum;
+    for (int i = 0; i < kRate / 10; ++i) sum += std::polar(1.0, angle * i) * static_cast<double>(samples[i]);
+    strengths.push_back(std::abs(sum));
   }
+  return static_cast<int>(std::ranges::max_element(strengths) - strengths.begin());
+}
+
+TEST(SoundLibrary, MergeSoundsRiseWithTheLevel) {
+  for (int level = 2; level <= 8; ++level)
+    EXPECT_GT(Note(Synthesise(MergeSoundName(level))), Note(Synthesise(MergeSoundName(level - 1)))) << level;
 }
 
 TEST(Synthesiser, ANoteRingsOnAcrossTheSeamOfALoop) {

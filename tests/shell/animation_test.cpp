@@ -64,11 +64,13 @@ TEST_F(Animation, DotsComeAndGoUntilHidden) {
 }
 
 TEST_F(Animation, AnAnimatorIsDisabledOnlyOnceEveryLayerRests) {
-  engine::Animator& animator = object.Add<engine::Animator>();
-  animator.Add({.name = "Rest", .clip = Clip(), .tag = "Disable", .behaviour = std::make_shared<AutoDisableAnimator>()});
+  engine::Animator& animator = object.Hidden().Add<engine::Animator>();
+  animator.Add(
+      {.name = "Rest", .clip = Clip(), .tag = "Disable", .behaviour = std::make_shared<AutoDisableAnimator>()});
   animator.Add({.name = "Wait", .clip = Clip(), .layer = 1, .behaviour = std::make_shared<RandomDelayAnimatorState>()});
   animator.Add({.name = "Appear", .clip = Clip(1), .next = "Gone", .layer = 1});
   animator.Add({.name = "Gone", .clip = Clip(), .tag = "Disable", .layer = 1});
+  object.SetActive(true);
   rig.Wait(0.5);
   EXPECT_EQ(animator.Current(1).name, "Appear");
   EXPECT_TRUE(animator.Enabled());

@@ -1,16 +1,15 @@
 #include "ads/consent/gdpr_popup.h"
 
 #include "core/time_base.h"
-#include "engine/motion/animator.h"
 #include "engine/services.h"
 #include "engine/settings.h"
+#include "shell/kit/motion.h"
 
 namespace ads {
 namespace {
 
 constexpr int kNotAsked = -1, kDenied = 0, kAgreed = 1;
 constexpr int kEasternmostEuropeanOffset = 3 * core::kSecondsPerHour;
-constexpr float kCloseSeconds = 0.5f;
 
 int StoredAnswer() { return engine::Prefs().GetInt(GDPRPopup::GDPR, kNotAsked); }
 
@@ -25,17 +24,12 @@ bool GDPRPopup::CanDisplayGDPRPopup() { return StoredAnswer() == kNotAsked && In
 
 bool GDPRPopup::IsUserAllowAdsConsent() { return StoredAnswer() == kAgreed || !InEuropeanTimeZone(); }
 
-void GDPRPopup::OnEnable() { Owner().Get<engine::Animator>()->Play("Appear"); }
-
 void GDPRPopup::OnclickPrivacy() {
   engine::Platform().links.Open(engine::Settings().Text("websiteUrl") + "/privacy.htm");
 }
 
 void GDPRPopup::Answer(bool agreed) {
-  engine::Prefs().SetInt(GDPR, agreed ? kAgreed : kDenied);
-  Owner().interactable = false;
-  Owner().Get<engine::Animator>()->Play("Disappear");
-  Owner().DestroyAfter(kCloseSeconds);
+  if (kit::Dismiss(*this)) engine::Prefs().SetInt(GDPR, agreed ? kAgreed : kDenied);
 }
 
 }  // namespace ads

@@ -1,5 +1,5 @@
 // The game's own agree-or-deny pop-up, which guesses from the time zone who is in Europe. It stands apart from the
-// launch, which relies on the consent service alone. Shares an object with an Animator.
+// launch, which relies on the consent service alone.
 #pragma once
 
 #include <string>
@@ -21,8 +21,9 @@ class GDPRPopup : public engine::Component {
   void OnClickDeny() { Answer(false); }
 
  private:
-  void OnEnable() override;
   void Answer(bool agreed);
 };
+
+engine::Template GDPRPopupTemplate();
 
 }  // namespace ads
