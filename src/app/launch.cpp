@@ -1,13 +1,17 @@
 #include "app/launch.h"
 
+#include "app/scenes.h"
+#include "app/wiring.h"
 #include "engine/scene/scenes.h"
-#include "shell/scenes/loading_screen_view.h"
 
 namespace app {
 
 void Launch() {
-  engine::Scenes().LoadNow(
-      {"Launch", [](engine::Object& scene) { shell::BuildLoadingScreen(scene.Child("LoadCanvas")); }});
+  RegisterScenes();
+  // It is empty: the managers and the loading screen outlive it.
+  engine::Scenes().LoadNow({"Launch"});
+  CreateManagers();
+  ConnectHooks();
 }
 
 }  // namespace app

@@ -54,6 +54,7 @@ void Play(const Options& options) {
   const auto links = desktop::MakeLinks();
   const auto crypto = desktop::MakeCrypto();
   const auto device = desktop::MakeDevice(*data, *crypto);
+  const auto secrets = desktop::OpenKeyring(device->UniqueIdentifier());
   const auto sound = desktop::MakeSound();
 
   platform::Platform platform{.clock = *clock,
@@ -61,6 +62,7 @@ void Play(const Options& options) {
                               .data = *data,
                               .preferences = preferences,
                               .nativePreferences = &nativePreferences,
+                              .secrets = *secrets,
                               .web = *web,
                               .links = *links,
                               .device = *device,

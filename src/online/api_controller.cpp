@@ -10,13 +10,30 @@ namespace online {
 namespace {
 
 using engine::LogInfo;
-using engine::LogWarning;
 
 constexpr double kTimeOutSeconds = 5;
 constexpr int kOk = 200;
 constexpr int kCreated = 201;
 constexpr int kUnauthorised = 401;
 constexpr const char* kServerError = "Server error!";
+
+std::string Token() { return engine::Platform().secrets.Get(APIController::kTokenName); }
+void StoreToken(std::string_view token) { engine::Platform().secrets.Set(APIController::kTokenName, token); }
+
+void OnLoginAnswer(const std::string& body) {
+  try {
+    StoreToken(data::FromJson<LoginResponse>(body).accessToken);
+  } catch (const data::JsonError&) {
+    StoreToken("");
+    // The parser's own message quotes the text, which may hold a token.
+    engine::LogError("The answer to the login cannot be read.");
+  }
+}
+
+void OnLoginFailed(const std::string& /*error*/) {
+  StoreToken("");
+  LogInfo("Fail to login");
+}
 
 platform::WebRequest JsonPost(const std::string& server, std::string_view path, std::string json) {
   return {.url = server + std::string(path),
@@ -36,14 +53,14 @@ std::variant<data::Pack, std::string> ReadGift(const std::string& body) {
     data::RequireAmounts(gift.Items);
     return gift;
   } catch (const std::exception&) {
-    LogWarning("{}", kServerError);
+    LogInfo("{}", kServerError);
     return kServerError;
   }
 }
 
 }  // namespace
 
-bool APIController::IsLoggedIn() const { return secrets_.Get(kTokenName).find_first_not_of(' ') != std::string::npos; }
+bool APIController::IsLoggedIn() const { return Token().find_first_not_of(' ') != std::string::npos; }
 
 const std::string& APIController::Domain() const {
   return engine::Settings().Text(isTester ? "backendDevUrl" : "backendUrl");
@@ -52,30 +69,14 @@ const std::string& APIController::Domain() const {
 void APIController::Login() {
   if (retryCount <= 0) return;
   --retryCount;
-  Run(IEPostRequest(
-      data::ToJson(LoginInfo()), std::string(LOG_IN_URL), true,
-      [this](const std::string& body) { OnLoginAnswer(body); },
-      [this](const std::string&) {
-        StoreToken("");
-        LogWarning("Fail to login");
-      }));
-}
-
-void APIController::OnLoginAnswer(const std::string& body) {
-  try {
-    StoreToken(data::FromJson<LoginResponse>(body).accessToken);
-  } catch (const data::JsonError&) {
-    StoreToken("");
-    // The parser's own message quotes the text, which may hold a token.
-    engine::LogError("The answer to the login cannot be read.");
-  }
+  Run(IEPostRequest(data::ToJson(LoginInfo()), std::string(LOG_IN_URL), true, OnLoginAnswer, OnLoginFailed));
 }
 
 engine::Sequence APIController::IEPostRequest(std::string strRequest, std::string strUrl, bool force,
                                               TextCallback successCallback, TextCallback errorCallback) {
   if (!force && !IsLoggedIn()) co_return;
   platform::WebRequest request = JsonPost(Domain(), strUrl, strRequest);
-  request.headers.emplace_back("Authorization", "Bearer " + secrets_.Get(kTokenName));
+  request.headers.emplace_back("Authorization", "Bearer " + Token());
   request.timeoutSeconds = kTimeOutSeconds;
   const platform::WebResponse answer = co_await engine::Fetch(request);
   if (isTester) LogInfo("{} : {}\n{}", request.url, answer.status, strRequest);
@@ -92,8 +93,8 @@ engine::Sequence APIController::IEPostRequest(std::string strRequest, std::strin
     StoreToken("");
     Login();
   } else {
-    LogWarning("Error: {}\n{}", strUrl, strRequest);
-    LogWarning("Error: {}", answer.error);
+    LogInfo("Error: {}\n{}", strUrl, strRequest);
+    LogInfo("Error: {}", answer.error);
     if (errorCallback) errorCallback(answer.error);
   }
 }
@@ -107,7 +108,7 @@ engine::Sequence APIController::_RedeemGiftCode(std::string giftCode, PackCallba
   const std::string json = data::ToJson(GiftCodeRequest{.code = std::move(giftCode)});
   const platform::WebResponse answer = co_await engine::Fetch(JsonPost(Domain(), GIFT_CODE_URL, json));
   if (!answer.Succeeded()) {
-    LogWarning("Error : {}", answer.error);
+    LogInfo("Error : {}", answer.error);
     co_return errorCallback(answer.error);
   }
   const std::variant<data::Pack, std::string> outcome = ReadGift(answer.body);
@@ -125,7 +126,7 @@ void APIController::TrackInApp(const InAppTracking& record) { Run(IEPostPlayerIn
 engine::Sequence APIController::IEPostPlayerInfo(std::string strRequest) {
   const std::string& server = engine::Settings().Text("eventLogUrl");
   const platform::WebResponse answer = co_await engine::Fetch(JsonPost(server, COMMON_URL, std::move(strRequest)));
-  if (!answer.Succeeded()) LogWarning("Error : {}", answer.error);
+  if (!answer.Succeeded()) LogInfo("Error : {}", answer.error);
 }
 
 }  // namespace online

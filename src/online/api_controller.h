@@ -6,7 +6,6 @@
 
 #include "engine/scene/singleton.h"
 #include "online/wire_records.h"
-#include "platform/secrets.h"
 
 namespace online {
 
@@ -19,8 +18,6 @@ class APIController : public engine::Singleton<APIController> {
   static constexpr std::string_view LOG_IN_URL = "/api/auth/login";
   static constexpr std::string_view GIFT_CODE_URL = "/api/giftcode/check";
   static constexpr std::string_view COMMON_URL = "/api/user/event";
-
-  explicit APIController(platform::Secrets& secrets) : secrets_(secrets) {}
 
   // Talks to the development server.
   bool isTester = false;
@@ -44,12 +41,8 @@ class APIController : public engine::Singleton<APIController> {
 
  private:
   void OnStart() override { Login(); }
-  void StoreToken(std::string_view token) { secrets_.Set(kTokenName, token); }
-  void OnLoginAnswer(const std::string& body);
   engine::Sequence _RedeemGiftCode(std::string giftCode, PackCallback successCallback, TextCallback errorCallback);
   engine::Sequence IEPostPlayerInfo(std::string strRequest);
-
-  platform::Secrets& secrets_;
 };
 
 }  // namespace online

@@ -12,6 +12,7 @@
 #include "platform/links.h"
 #include "platform/preferences.h"
 #include "platform/rasteriser.h"
+#include "platform/secrets.h"
 #include "platform/sound.h"
 #include "platform/web.h"
 
@@ -24,6 +25,7 @@ struct Platform {
   Preferences& preferences;
   // The store that the system's own side of the app writes; null where there is none.
   Preferences* nativePreferences;
+  Secrets& secrets;
   Web& web;
   Links& links;
   Device& device;

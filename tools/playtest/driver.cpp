@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/services.h"
+#include "sandbox/event_log.h"
 
 namespace playtest {
 namespace {
@@ -44,6 +45,14 @@ void Driver::Start() {
   const auto moment = static_cast<uint64_t>(machine_.clock.LocalSeconds());
   engine_.emplace(machine_.Boot((options_.seed * 1000003 + launches_++) * 2654435761 + moment), machine_.settings);
   if (options_.launch) options_.launch();
+  if (const auto& log = sandbox::EventLog::Instance()) {
+    log->written.Connect(*log, [this](const std::string& line) { events_.push_back(line); });
+  }
+}
+
+std::vector<std::string> Driver::TakeNewEvents() {
+  const auto first = static_cast<std::ptrdiff_t>(std::exchange(eventsTaken_, events_.size()));
+  return {events_.begin() + first, events_.end()};
 }
 
 void Driver::CheckForExceptions() {

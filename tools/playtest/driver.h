@@ -67,6 +67,11 @@ class Driver {
   void Restart(const std::function<void()>& meanwhile = {});
   void Kill();
 
+  // Everything the game has told analytics and attribution, over all its launches: one JSON object each.
+  const std::vector<std::string>& ReportedEvents() const { return events_; }
+  // Those that this has not answered before.
+  std::vector<std::string> TakeNewEvents();
+
   platform::Bitmap Capture();
   void Shot(const std::filesystem::path& file);
 
@@ -77,6 +82,8 @@ class Driver {
 
   Options options_;
   VirtualMachine machine_;
+  std::vector<std::string> events_;
+  size_t eventsTaken_ = 0;
   std::optional<engine::Engine> engine_;
   uint64_t launches_ = 0;
   int errorsSeen_;

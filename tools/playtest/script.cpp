@@ -5,8 +5,10 @@
 #include <map>
 #include <sstream>
 
+#include "data/data_controller.h"
 #include "engine/localisation.h"
 #include "playtest/monkey.h"
+#include "playtest/shortcuts.h"
 
 namespace playtest {
 namespace {
@@ -75,6 +77,23 @@ void Wheel(Line& line) {
   line.driver.Wheel(point, static_cast<float>(line.Number()));
 }
 
+void PrintRecord(Line& line) {
+  AwaitRecord(line.driver);
+  line.out << data::ToJson(data::Hub().gameData) << '\n';
+}
+
+void PrintEvents(Line& line) {
+  for (const std::string& event : line.driver.TakeNewEvents()) line.out << event << '\n';
+}
+
+// The game is launched again, so that every view is built on the changed record.
+void EditRecord(Line& line, const std::function<void()>& edit) {
+  AwaitRecord(line.driver);
+  edit();
+  line.driver.Restart();
+  AwaitScene(line.driver);
+}
+
 const std::map<std::string, void (*)(Line&), std::less<>> kCommands{
     {"wait", [](Line& l) { l.driver.Wait(l.Number()); }},
     {"await", [](Line& l) { l.driver.Await(l.Word()); }},
@@ -92,6 +111,11 @@ const std::map<std::string, void (*)(Line&), std::less<>> kCommands{
     {"clock", [](Line& l) { l.driver.MoveClock(l.Number()); }},
     {"restart", [](Line& l) { l.driver.Restart(); }},
     {"kill", [](Line& l) { l.driver.Kill(); }},
+    {"await-scene", [](Line& l) { AwaitScene(l.driver, l.Word()); }},
+    {"level", [](Line& l) { EditRecord(l, [&l] { SkipToLevel(static_cast<int>(l.Number())); }); }},
+    {"patch", [](Line& l) { EditRecord(l, [&l] { PatchRecord(l.Rest()); }); }},
+    {"record", PrintRecord},
+    {"events", PrintEvents},
     {"tree", [](Line& l) { l.out << DescribeScreen(); }},
     {"shot", [](Line& l) { l.driver.Shot(l.Rest()); }},
     {"monkey", [](Line& l) { Monkey(l.driver).Run(static_cast<int>(l.Number())); }},

@@ -41,6 +41,7 @@ platform::Platform& VirtualMachine::Boot(uint64_t seed) {
                          .data = data,
                          .preferences = preferences_.emplace(data, app::kPreferencesFile),
                          .nativePreferences = &nativePreferences_.emplace(data, app::kNativePreferencesFile),
+                         .secrets = secrets,
                          .web = *web,
                          .links = links,
                          .device = device,

@@ -103,6 +103,7 @@ class VirtualMachine {
   FallibleFiles data;
   VirtualClock clock;
   VirtualDisplay display;
+  platform::MemorySecrets secrets;
   RecordedLinks links;
   VirtualDevice device;
   std::unique_ptr<platform::Web> web;

@@ -11,8 +11,6 @@
 namespace data {
 namespace {
 
-constexpr int kTotalWeight = 100;
-
 // A whole number, held in a double because a stamp of 0 lies more periods back than an int can multiply.
 double PeriodsSince(double stamp, int periodSeconds) {
   if (periodSeconds == 0) return 0;
@@ -22,7 +20,7 @@ double PeriodsSince(double stamp, int periodSeconds) {
 
 // The position of a weighted pick; nothing when the weights do not reach the number drawn.
 std::optional<size_t> Roll(const KeyValues& weights) {
-  const int drawn = engine::Random().Range(1, kTotalWeight);
+  const int drawn = engine::Random().Range(1, kTotalDropWeight);
   int64_t sum = 0;
   for (size_t i = 0; i < weights.size(); ++i) {
     sum += weights[i].GetValueToInt();

@@ -33,6 +33,8 @@ inline constexpr int kInventorySlot = 211;
 
 // As a DropItemLastID: the spent item vanishes.
 inline constexpr std::string_view kRemoveItemId = "999_999_999";
+// What the weights of a drop list add up to.
+inline constexpr int kTotalDropWeight = 100;
 // As a BoardConfig.
 inline constexpr int kBothBoards = -1;
 

@@ -37,6 +37,8 @@ std::unique_ptr<Links> MakeLinks();
 std::unique_ptr<Crypto> MakeCrypto();
 // The identifier is drawn once and kept in the data folder.
 std::unique_ptr<Device> MakeDevice(Files& data, Crypto& crypto);
+// Each profile sees only its own secrets. With no keyring to be had, they last for the run.
+std::unique_ptr<Secrets> OpenKeyring(std::string profile);
 // Silent when there is no sound device.
 std::unique_ptr<Sound> MakeSound();
 std::unique_ptr<Sound> MakeSilence();

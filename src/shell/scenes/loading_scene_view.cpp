@@ -1,5 +1,6 @@
 // Two striped drapes, a valance and Lirra's medallion, cut to the size of the screen.
 #include "engine/graphics/image.h"
+#include "shell/kit/theme.h"
 #include "shell/scenes/loading_scene_controller.h"
 
 namespace shell {
@@ -11,7 +12,7 @@ using engine::Ease;
 using engine::Object;
 using engine::Vec2;
 
-constexpr int kCurtainOrder = 900;
+constexpr int kCurtainOrder = kit::kLoadingOrder + 1;
 constexpr float kStripeWidth = 135;
 constexpr float kTrimWidth = 64;
 constexpr float kScallopWidth = 180, kValanceHeight = 250;
@@ -72,7 +73,7 @@ void HangValance(Object& valance, Vec2 screen) {
 void BuildLoadingScene(Object& scene) {
   const Vec2 screen = engine::Root().Size();
   Object& curtain = scene.Child("Curtain").Stretched().Touchable();
-  curtain.Add<engine::Canvas>(kCurtainOrder).layer = engine::SortingLayer::kOverlay;
+  curtain.Add<engine::Canvas>(kCurtainOrder);
 
   auto& skeleton = curtain.Add<engine::Skeleton>();
   skeleton.realTime = true;

@@ -1,0 +1,93 @@
+#include "app/wiring.h"
+
+#include "ads/player_classify_controller.h"
+#include "app/scenes.h"
+#include "core/audio/audio_controller.h"
+#include "core/global_timer.h"
+#include "core/message_manager.h"
+#include "core/pool/smart_pool.h"
+#include "data/data_controller.h"
+#include "engine/scene/scenes.h"
+#include "engine/services.h"
+#include "engine/settings.h"
+#include "online/api_controller.h"
+#include "online/firebase_service_controller.h"
+#include "sandbox/event_log.h"
+#include "sandbox/sandbox_attribution.h"
+#include "sandbox/sandbox_cloud.h"
+#include "shell/scenes/loading_screen_view.h"
+#include "shell/scenes/scene_controller.h"
+
+namespace app {
+namespace {
+
+using engine::Settings;
+
+// It wakes at once, and starts on the first frame, in the order of these calls.
+template <class T, class... Args>
+T& Manager(std::string name, Args&&... args) {
+  return engine::Scenes().Persistent().Child(std::move(name)).Add<T>(std::forward<Args>(args)...);
+}
+
+void CreateCore() {
+  Manager<core::MessageManager>("MessageManager");
+  Manager<core::GlobalTimer>("GlobalTimer");
+  Manager<core::AudioController>("AudioController");
+  Manager<core::SmartPool>("SmartPool");
+  Manager<data::DataController>("DataController");
+}
+
+void CreateShell() {
+  auto& loader = Manager<shell::SceneController>("SceneController");
+  loader.loadCanvas = engine::Scenes().Persistent().Child("LoadCanvas");
+  loader.progressBar = shell::BuildLoadingScreen(*loader.loadCanvas);
+  loader.SetIsGDPRLoaded(true);
+}
+
+void CreateOnline() {
+  Manager<sandbox::EventLog>("SandboxEventLog");
+  auto& cloud = Manager<sandbox::SandboxCloud>("SandboxCloud");
+  auto& attribution = Manager<sandbox::SandboxAttribution>("SandboxAttribution");
+  Manager<online::FirebaseServiceController>("FirebaseServiceController", cloud, attribution).isTestMode =
+      Settings().Flag("remoteConfigTestMode");
+  Manager<online::APIController>("APIController").isTester = Settings().Flag("useDevBackend");
+}
+
+void CreateAds() { Manager<ads::PlayerClassifyController>("PlayerClassifyController"); }
+
+void ConnectScenes(data::DataHooks& hooks) {
+  shell::SceneController& loader = *shell::SceneController::Instance();
+  hooks.loadFirstScene.Connect(loader, [&loader] { loader.LoadScene(FirstPlayableScene(), false, true); });
+  hooks.forceResetScene.Connect(loader, [&loader] { loader.ForceLoadScene(shell::kResetScene, true, false); });
+}
+
+void ConnectCloud(data::DataHooks& hooks) {
+  using Cloud = online::FirebaseServiceController;
+  Cloud& cloud = online::CloudService();
+  hooks.tables = cloud;
+  hooks.saveDamaged.Connect(cloud, &Cloud::LogErrorDeserializeData);
+  hooks.backupUsed.Connect(cloud, &Cloud::LogUsingBackUpData);
+  hooks.boardWasEmpty.Connect(cloud, &Cloud::LogErrorBoard);
+  hooks.levelWasZero.Connect(cloud, [&cloud] { cloud.LogEvent("LevelEqual0"); });
+  hooks.taskOpened.Connect(cloud, &Cloud::LogEventTaskStart);
+  hooks.firstPackGranted.Connect(cloud, &Cloud::LogFirstIAPAdjust);
+  core::GlobalTimer::Instance()->conversionFailed.Connect(cloud,
+                                                          [&cloud] { cloud.LogEvent("ErrorConvertFromUnixTime"); });
+}
+
+}  // namespace
+
+void CreateManagers() {
+  CreateCore();
+  CreateShell();
+  CreateOnline();
+  CreateAds();
+}
+
+void ConnectHooks() {
+  data::DataHooks& hooks = data::Hub().hooks;
+  ConnectScenes(hooks);
+  ConnectCloud(hooks);
+}
+
+}  // namespace app
