@@ -1,4 +1,4 @@
-// The objects that ads need in the first scene.
+// The objects that ads need from the launch on.
 #pragma once
 
 #include "engine/scene/object.h"
@@ -7,9 +7,9 @@
 
 namespace ads {
 
-// The player's class and the AdsController, with a child for each provider. It is to outlive the scene.
+// The player's class and the AdsController, with a child for each provider.
 engine::Template AdsTemplate(engine::Ref<platform::AdMediation> mediation);
-// The privacy step, which runs as the scene starts. Build it after the ads.
+// The privacy step, which runs when it starts. Build it after the ads.
 engine::Template ConsentTemplate(engine::Ref<platform::Consent> consent);
 
 }  // namespace ads

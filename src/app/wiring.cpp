@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
-#include "ads/player_classify_controller.h"
+#include "ads/ad_objects.h"
+#include "ads/ads_controller.h"
 #include "app/scenes.h"
 #include "core/audio/audio_controller.h"
 #include "core/global_timer.h"
@@ -13,8 +14,10 @@
 #include "online/api_controller.h"
 #include "online/firebase_service_controller.h"
 #include "sandbox/event_log.h"
+#include "sandbox/sandbox_ads.h"
 #include "sandbox/sandbox_attribution.h"
 #include "sandbox/sandbox_cloud.h"
+#include "sandbox/sandbox_consent.h"
 #include "shell/scenes/loading_screen_view.h"
 #include "shell/scenes/scene_controller.h"
 
@@ -41,7 +44,6 @@ void CreateShell() {
   auto& loader = Manager<shell::SceneController>("SceneController");
   loader.loadCanvas = engine::Scenes().Persistent().Child("LoadCanvas");
   loader.progressBar = shell::BuildLoadingScreen(*loader.loadCanvas);
-  loader.SetIsGDPRLoaded(true);
 }
 
 void CreateOnline() {
@@ -53,7 +55,11 @@ void CreateOnline() {
   Manager<online::APIController>("APIController").isTester = Settings().Flag("useDevBackend");
 }
 
-void CreateAds() { Manager<ads::PlayerClassifyController>("PlayerClassifyController"); }
+void CreateAds() {
+  engine::Instantiate(ads::AdsTemplate(Manager<sandbox::SandboxAds>("SandboxAds")), engine::Scenes().Persistent());
+  engine::Instantiate(ads::ConsentTemplate(Manager<sandbox::SandboxConsent>("SandboxConsent")),
+                      engine::Scenes().Persistent());
+}
 
 void ConnectScenes(data::DataHooks& hooks) {
   shell::SceneController& loader = *shell::SceneController::Instance();
@@ -75,6 +81,11 @@ void ConnectCloud(data::DataHooks& hooks) {
                                                           [&cloud] { cloud.LogEvent("ErrorConvertFromUnixTime"); });
 }
 
+void ConnectAds(data::DataHooks& hooks) {
+  hooks.loadPlayerClass.Connect(ads::PlayerClass(), &ads::PlayerClassifyController::LoadData);
+  hooks.loadAdsData.Connect(ads::Ads(), &ads::AdsController::LoadAdsData);
+}
+
 }  // namespace
 
 void CreateManagers() {
@@ -88,6 +99,7 @@ void ConnectHooks() {
   data::DataHooks& hooks = data::Hub().hooks;
   ConnectScenes(hooks);
   ConnectCloud(hooks);
+  ConnectAds(hooks);
 }
 
 }  // namespace app

@@ -10,7 +10,6 @@
 
 namespace sandbox {
 
-// Its object must be as large as the screen.
 class SandboxAds : public engine::Component, public platform::AdMediation {
  public:
   std::string Name() const override { return "sandbox"; }
@@ -37,6 +36,7 @@ class SandboxAds : public engine::Component, public platform::AdMediation {
     engine::Ref<engine::Label> status;
   };
 
+  void OnAwake() override { Owner().Stretched(); }
   engine::Sequence Load(Format format);
   void Show(Format format, bool loaded);
   engine::Sequence Play(Format format);

@@ -11,7 +11,6 @@
 
 namespace sandbox {
 
-// Its object must be as large as the screen.
 class SandboxConsent : public engine::Component, public platform::Consent {
  public:
   SandboxConsent();
@@ -22,6 +21,7 @@ class SandboxConsent : public engine::Component, public platform::Consent {
   bool CanRequestAds() const override;
 
  private:
+  void OnAwake() override { Owner().Stretched(); }
   void ShowForm(Answer answer);
   void Remember(bool agreed);
   void AnswerLater(Answer answer, std::string failure = {});

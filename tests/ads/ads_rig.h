@@ -38,7 +38,7 @@ class AdsRig : public Rig {
     engine::Object& home = engine::Scenes().Persistent();
     home.Child("Bus").Add<core::MessageManager>();
     home.Child("Timer").Add<core::GlobalTimer>();
-    engine::Object& services = home.Child("Sandbox").Stretched();
+    engine::Object& services = home.Child("Sandbox");
     services.Add<sandbox::EventLog>();
     auto& hub = home.Child("Hub").Add<data::DataController>();
     hub.hooks.tables = home.Child("Cloud").Add<online::FirebaseServiceController>(
