@@ -8,7 +8,9 @@
 namespace ads {
 namespace {
 
-std::string Outcome(const std::string& outcome) { return R"({"sandbox": {"consent": {"outcome": ")" + outcome + R"("}}})"; }
+std::string Outcome(const std::string& outcome) {
+  return R"({"sandbox": {"consent": {"outcome": ")" + outcome + R"("}}})";
+}
 
 bool Settled() { return shell::SceneController::Instance()->IsGDPRLoaded(); }
 
@@ -32,6 +34,7 @@ TEST(Consent, EveryOutcomeLetsTheLaunchGoOnAndStartsTheAdsOnce) {
     EXPECT_TRUE(rig.Logged(logged));
     rig.Wait(6);
     EXPECT_TRUE(Ads().IsRewardVideoAdsReady());
+    EXPECT_TRUE(rig.Machine().data.Exists(kAdsDataFile));
     EXPECT_EQ(std::ranges::count(rig.LogLines(), "Ad consent: true"), 1);
   }
 }

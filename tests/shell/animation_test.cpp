@@ -1,9 +1,10 @@
+#include "shell/animation/interactive_time_line.h"
 #include "shell/animation/movers.h"
 #include "shell/animation/skeleton_controllers.h"
 #include "shell/animation/state_behaviours.h"
 #include "shell/animation/text_animation.h"
 #include "shell/animation/vertex_reveal_animation.h"
-#include "support/rig.h"
+#include "support/hub_rig.h"
 
 namespace shell {
 namespace {
@@ -100,6 +101,26 @@ TEST_F(Animation, AFlightLandsHoweverFastItIs) {
     EXPECT_EQ(landings, 1) << speed;
     EXPECT_FALSE(flier);
   }
+}
+
+TEST(Scenery, AppearsWithProgressAndThenPlaysWithRests) {
+  test::HubRig rig;
+  rig.hub.gameData.DoneTasks = {"0_1_1"};
+  const auto add = [](std::string task, int level) -> engine::Timeline& {
+    Object& piece = engine::Scenes().Active().Child("Piece");
+    InteractiveTimeLine& scenery = piece.Add<InteractiveTimeLine>();
+    scenery.taskId = std::move(task);
+    scenery.WithLevel = level > 0;
+    scenery.Level = level;
+    return piece.Add<engine::Timeline>(Clip(1).Looping());
+  };
+  engine::Timeline &earned = add("0_1_1", 0), &later = add("0_2_1", 0), &reached = add("0_2_1", 1),
+                   &above = add("0_1_1", 2);
+  rig.Frame();
+  EXPECT_THAT((std::array{earned.Live(), later.Live(), reached.Live(), above.Live()}),
+              testing::ElementsAre(true, false, true, false));
+  for (const bool playing : {true, false, true})
+    rig.WaitUntil([&] { return earned.Playing() == playing; }, "the scenery to start or rest", 5.1);
 }
 
 }  // namespace
