@@ -6,7 +6,21 @@ namespace {
 // Between the frame's edge and its body.
 constexpr float kSideMargin = 56, kTopMargin = 116, kBottomMargin = 72;
 
+class AsTallAs : public engine::Layout {
+ public:
+  engine::Ref<Object> content;
+
+  void Arrange() override { Owner().size.y = content->size.y + kTopMargin + kBottomMargin; }
+};
+
 }  // namespace
+
+Object& FitToColumn(const Popup& popup, float spacing) {
+  const auto column = Column(popup.body, spacing, {popup.body.Size().x, 0});
+  column->fitsContent = true;
+  popup.frame.Add<AsTallAs>().content = column;
+  return column;
+}
 
 Object& MakeOverlay(Object& root) {
   root.Stretched().Touchable().Add<engine::Canvas>(kPopupOrder);

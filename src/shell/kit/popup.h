@@ -27,6 +27,9 @@ struct PopupStyle {
 // Turns `root`, an object being built from a template, into a pop-up. Close it with Dismiss.
 Popup MakePopup(Object& root, PopupStyle style);
 
+// Answers a column in the body, and makes the pop-up as tall as whatever the column shows.
+Object& FitToColumn(const Popup& popup, float spacing);
+
 // The shade alone, for pop-ups of another shape. Answers the object to build in, which springs open.
 Object& MakeOverlay(Object& root);
 

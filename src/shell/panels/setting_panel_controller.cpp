@@ -1,0 +1,124 @@
+#include "shell/panels/setting_panel_controller.h"
+
+#include <charconv>
+
+#include "ads/player_classify_controller.h"
+#include "core/audio/audio_controller.h"
+#include "core/message_manager.h"
+#include "data/data_controller.h"
+#include "engine/localisation.h"
+#include "engine/services.h"
+#include "engine/settings.h"
+#include "online/firebase_service_controller.h"
+#include "shell/kit/motion.h"
+#include "shell/panels/languages_panel.h"
+#include "shell/panels/links.h"
+#include "shell/scenes/scene_controller.h"
+
+namespace shell {
+namespace {
+
+using data::Hub;
+
+constexpr std::string_view kCheatPreference = "IsCheatActive";
+constexpr double kRebuildDelay = 0.1;
+
+core::AudioController& Audio() { return *core::AudioController::Instance(); }
+
+void ApplySkinOf(const data::GameTask& task) {
+  const data::FurnitureId furniture = data::FurnitureId::Of(task.FunitureID);
+  if (!furniture.piece || !furniture.skin) return;
+  auto& states = Hub().gameData.decorationStates;
+  const auto state = std::ranges::find(states, *furniture.piece, &data::DecorationState::id);
+  if (state != states.end()) state->SetSkin(*furniture.skin);
+}
+
+}  // namespace
+
+bool IsCheatActive() { return engine::Prefs().GetString(kCheatPreference, "false") == "true"; }
+
+void SettingPanelController::OnStart() {
+  version->SetText(fmt::format("Ver {} Type {}", engine::AppVersion(), ads::PlayerClassifyController::Instance()->GetPlayerClassifyLevel()));
+  Audio().PlaySfx(popUpClip);
+  SetSoundBtn();
+  newVersionNotification->SetActive(false);
+  cheatPanel->SetActive(online::CloudService().IsTestDevice());
+  SetupCheatBtn();
+}
+
+void SettingPanelController::SetSoundBtn() {
+  musicSliderOn->SetActive(Audio().Music());
+  musicSliderOff->SetActive(!Audio().Music());
+  sfxSliderOn->SetActive(Audio().SFX());
+  sfxSliderOff->SetActive(!Audio().SFX());
+}
+
+void SettingPanelController::OnMusicSlideValueChanged() {
+  Audio().SetMusic(!Audio().Music());
+  SetSoundBtn();
+}
+
+void SettingPanelController::OnSfxSlideValueChanged() {
+  Audio().SetSFX(!Audio().SFX());
+  SetSoundBtn();
+}
+
+void SettingPanelController::OnClickLanguageBtn() { engine::Instantiate(kLanguagesPanel); }
+
+void SettingPanelController::OnClickContactUs() {
+  engine::Platform().links.Open(FeedbackMail("___", engine::Translate("setting_contactus_detail")));
+}
+
+void SettingPanelController::OnClickNewVersion() { engine::Platform().links.Open(kStorePage); }
+
+void SettingPanelController::OnClickPrivacyPolicy() {
+  engine::Platform().links.Open(engine::Settings().Text("websiteUrl") + "/privacy-policy/");
+}
+
+void SettingPanelController::OnClickClose() { kit::Dismiss(*this); }
+
+void SettingPanelController::SetupCheatBtn() {
+  hideCheatBtn->SetActive(IsCheatActive());
+  showCheatBtn->SetActive(!IsCheatActive());
+}
+
+void SettingPanelController::SetCheatActive(bool active) {
+  engine::Prefs().SetString(kCheatPreference, active ? "true" : "false");
+  SetupCheatBtn();
+}
+
+void SettingPanelController::OnClickAddCoinBtn() { AddTypedAmount(data::Collectible::kGold); }
+
+void SettingPanelController::OnClickAddGemBtn() { AddTypedAmount(data::Collectible::kGem); }
+
+void SettingPanelController::AddTypedAmount(int currency) {
+  const std::string& typed = addCoinGemInputField->Text();
+  int amount = 0;
+  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), amount);
+  if (error != std::errc() || end != typed.data() + typed.size()) return;
+  currency == data::Collectible::kGold ? Hub().AddGold(amount) : Hub().AddGem(amount);
+  Hub().SaveData(false);
+  core::Send(core::KeshMessageType::OnDataChange);
+}
+
+void SettingPanelController::OnClickCompleteTask() {
+  const data::GameTask* last = Hub().GetGameTaskData(addCoinGemInputField->Text());
+  if (!last) return;
+  for (const data::GameTask& task : Hub().ListGameTasks()) {
+    if (!Hub().IsDoneTask(task.TaskID)) {
+      Hub().gameData.DoneTasks.push_back(task.TaskID);
+      ApplySkinOf(task);
+    }
+    if (&task == last) break;
+  }
+  Hub().gameData.CurrentTasks.clear();
+  // The rebuild keeps the hub, so its open tasks must follow the record here.
+  Hub().ReSetListGameCurrentTasks();
+  Hub().ReCheckGameTask();
+  Hub().SaveData(false);
+  Hub().AfterRealSeconds(kRebuildDelay, [] { SceneController::Instance()->LoadScene("Reset", true, false); });
+}
+
+void SettingPanelController::OnBtnResetLevel91Click() { Hub().RunAsync(Hub().OnResetLevel91()); }
+
+}  // namespace shell
