@@ -23,7 +23,10 @@ GrantRule OrderRule() {
 data::KeyValue Sum(std::string_view currency, int value) { return {std::string(currency), std::to_string(value)}; }
 
 int FamilyOf(Kind kind) {
-  return kind == Kind::kCoins ? data::family::kCoins : kind == Kind::kGems ? data::family::kGems : kind == Kind::kEnergy ? data::family::kEnergy : 0;
+  return kind == Kind::kCoins    ? data::family::kCoins
+         : kind == Kind::kGems   ? data::family::kGems
+         : kind == Kind::kEnergy ? data::family::kEnergy
+                                 : 0;
 }
 
 }  // namespace
@@ -52,7 +55,7 @@ void UIController::SpawnReward(const std::string& rewardID, const Object& spawnP
 }
 
 void UIController::SpawnTaskReward(const data::GameTask& gameTask, const Object* tf) {
-  if (gameTask.IsLevelTask()) return;
+  if (gameTask.IsGated()) return;
   const Object& from = tf ? *tf : Owner();
   const auto topBar = engine::Find<TopBarController>();
   for (const Payout& payout : Grant(gameTask.Rewards, OrderRule())) {
@@ -66,7 +69,8 @@ void UIController::SpawnTaskReward(const data::GameTask& gameTask, const Object*
 
 void UIController::SpawnRewardExp(const Object& spawnPosition, bool ajustSpawnPos) {
   if (const auto topBar = engine::Find<TopBarController>()) {
-    ItemDoneTaskController::Spawn(spawnPosition.ScreenPosition()).SetUpData("Exp", topBar->levelText->Owner(), {}, ajustSpawnPos);
+    ItemDoneTaskController::Spawn(spawnPosition.ScreenPosition())
+        .SetUpData("Exp", topBar->levelText->Owner(), {}, ajustSpawnPos);
   }
 }
 
@@ -116,7 +120,8 @@ engine::Animator& SideMenu(Object& menu, const std::string& name, engine::Vec2 a
   };
   engine::Animator& animator = menu.Add<engine::Animator>();
   animator.realTime = true;
-  return animator.Add(name + "On", slide(away, {}, engine::Ease::kOutBack)).Add(name + "Off", slide({}, away, engine::Ease::kInBack));
+  return animator.Add(name + "On", slide(away, {}, engine::Ease::kOutBack))
+      .Add(name + "Off", slide({}, away, engine::Ease::kInBack));
 }
 
 }  // namespace shell

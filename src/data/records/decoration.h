@@ -1,11 +1,22 @@
 // The skins of a piece of furniture: what they cost, and which the player owns and shows.
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "data/json.h"
 
 namespace data {
+
+// The parts of a FunitureID: "1_112_1" is restaurant 1, piece 112, skin 1.
+struct FurnitureChoice {
+  int furniture = 0;
+  std::optional<int> skin;
+
+  // Nothing when the text names no piece. Throws when a part is not a number.
+  static std::optional<FurnitureChoice> Parse(std::string_view funitureID);
+};
 
 struct DecorationData {
   int id = 0;                   // the hundreds are the restaurant's number

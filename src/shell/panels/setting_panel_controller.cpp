@@ -26,11 +26,11 @@ constexpr double kRebuildDelay = 0.1;
 core::AudioController& Audio() { return *core::AudioController::Instance(); }
 
 void ApplySkinOf(const data::GameTask& task) {
-  const data::FurnitureId furniture = data::FurnitureId::Of(task.FunitureID);
-  if (!furniture.piece || !furniture.skin) return;
+  const auto choice = data::FurnitureChoice::Parse(task.FunitureID);
+  if (!choice || !choice->skin) return;
   auto& states = Hub().gameData.decorationStates;
-  const auto state = std::ranges::find(states, *furniture.piece, &data::DecorationState::id);
-  if (state != states.end()) state->SetSkin(*furniture.skin);
+  const auto state = std::ranges::find(states, choice->furniture, &data::DecorationState::id);
+  if (state != states.end() && *choice->skin < std::ssize(state->skins)) state->SetSkin(*choice->skin);
 }
 
 }  // namespace
@@ -38,7 +38,8 @@ void ApplySkinOf(const data::GameTask& task) {
 bool IsCheatActive() { return engine::Prefs().GetString(kCheatPreference, "false") == "true"; }
 
 void SettingPanelController::OnStart() {
-  version->SetText(fmt::format("Ver {} Type {}", engine::AppVersion(), ads::PlayerClassifyController::Instance()->GetPlayerClassifyLevel()));
+  version->SetText(fmt::format("Ver {} Type {}", engine::AppVersion(),
+                               ads::PlayerClassifyController::Instance()->GetPlayerClassifyLevel()));
   Audio().PlaySfx(popUpClip);
   SetSoundBtn();
   newVersionNotification->SetActive(false);

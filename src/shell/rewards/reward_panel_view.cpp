@@ -22,7 +22,7 @@ void BuildCard(Object& root) {
 
 void BuildPanel(Object& root) {
   RewardPanelController& panel = root.Add<RewardPanelController>();
-  root.Add<core::AutoPlaySound>().Audio = "sfx_reward";
+  root.Add<core::AutoPlaySound>("sfx_reward");
   Object& frame = kit::MakeOverlay(root);
   kit::Shine(frame, 1300).alpha = 0.55f;
 
@@ -31,7 +31,8 @@ void BuildPanel(Object& root) {
   column.Child("Gap").Sized(0, 20);
   for (int i = 0; i < kRows; ++i) panel.rewardParents.emplace_back(RewardRow(column));
   column.Child("Gap").Sized(0, 10);
-  kit::Button(column, "OnClickClose", {panel, &RewardPanelController::OnClickClose}, kit::Tone::kGreen, "txt_claim", {420, 140});
+  kit::Button(column, "OnClickClose", {panel, &RewardPanelController::OnClickClose}, kit::Tone::kGreen, "txt_claim",
+              {420, 140});
   kit::Confetti(frame);
 }
 
