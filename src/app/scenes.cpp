@@ -5,6 +5,7 @@
 #include "engine/graphics/graphic.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
+#include "restaurant/scene/restaurant_scene.h"
 #include "shell/scenes/auto_load_scene.h"
 #include "shell/scenes/loading_scene_controller.h"
 #include "shell/scenes/loading_screen_view.h"
@@ -28,7 +29,10 @@ void BeginPlayableScene(Object& scene) {
 
 void BuildMergeScene(Object& scene) { BeginPlayableScene(scene); }
 
-void BuildDecorationScene(Object& scene) { BeginPlayableScene(scene); }
+void BuildDecorationScene(Object& scene) {
+  BeginPlayableScene(scene);
+  restaurant::BuildRestaurantScene(scene);
+}
 
 // A still copy of the loading screen, which the real one covers a moment after the curtain has opened on it.
 void BuildResetScene(Object& scene) {

@@ -13,6 +13,8 @@
 #include "engine/settings.h"
 #include "online/api_controller.h"
 #include "online/firebase_service_controller.h"
+#include "restaurant/decoration/decoration_data_controller.h"
+#include "restaurant/decoration/furniture_view.h"
 #include "sandbox/event_log.h"
 #include "sandbox/sandbox_ads.h"
 #include "sandbox/sandbox_attribution.h"
@@ -61,6 +63,11 @@ void CreateAds() {
                       engine::Scenes().Persistent());
 }
 
+void CreateRestaurant() {
+  restaurant::InstallFurniture();
+  Manager<restaurant::DecorationDataController>("DecorationDataController");
+}
+
 void ConnectScenes(data::DataHooks& hooks) {
   shell::SceneController& loader = *shell::SceneController::Instance();
   hooks.loadFirstScene.Connect(loader, [&loader] { loader.LoadScene(FirstPlayableScene(), false, true); });
@@ -93,6 +100,7 @@ void CreateManagers() {
   CreateShell();
   CreateOnline();
   CreateAds();
+  CreateRestaurant();
 }
 
 void ConnectHooks() {
@@ -100,6 +108,7 @@ void ConnectHooks() {
   ConnectScenes(hooks);
   ConnectCloud(hooks);
   ConnectAds(hooks);
+  hooks.loadDecorations.Connect(restaurant::Decorations(), &restaurant::DecorationDataController::LoadData);
 }
 
 }  // namespace app

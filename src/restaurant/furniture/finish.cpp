@@ -8,9 +8,9 @@ namespace {
 
 constexpr Colour kShadow = Colour::Hex(0x46281e, 0.15f);
 // Shade multiplies by a warm plum rather than by grey, which would muddy the pastels.
-constexpr Colour kShade = Colour::Hex(0x4d2640);
+constexpr Colour kShade = Colour::Hex(0x6b3045);
 constexpr Colour kDust = Colour::Hex(0x9a8a76);
-constexpr float kLighterStep = 0.3f, kDarkerStep = 0.24f;
+constexpr float kLighterStep = 0.3f, kDarkerStep = 0.27f;
 constexpr float kFading = 0.62f, kDustiness = 0.42f;
 
 Colour Mix(Colour from, Colour to, float amount) {
@@ -42,7 +42,11 @@ Colour ReadHexColour(std::string_view text) {
   return Colour::Hex(static_cast<uint32_t>(std::stoul(std::string(text.substr(1)), nullptr, 16)));
 }
 
-Colour Lighter(Colour colour, float amount) { return Mix(colour, engine::kWhite, amount); }
+// Lifting the channels along a curve keeps more of the hue than white paint would.
+Colour Lighter(Colour colour, float amount) {
+  const auto lift = [&](float channel) { return std::pow(channel, 1 - amount); };
+  return Mix({lift(colour.r), lift(colour.g), lift(colour.b), colour.a}, engine::kWhite, amount / 4);
+}
 
 Colour Darker(Colour colour, float amount) { return Mix(colour, colour * kShade, amount); }
 

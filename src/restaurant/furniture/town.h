@@ -30,7 +30,7 @@ struct Piece {
 
 struct Restaurant {
   std::vector<Palette> palettes;    // of skins 1, 2 and 3
-  std::vector<engine::Vec2> spots;  // where people like to stand; the first is the chef's
+  std::vector<engine::Vec2> spots;  // where guests like to stand
   std::vector<Piece> pieces;        // in the order they are renovated
 };
 

@@ -9,11 +9,12 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Colour kStain = Colour::Hex(0x4a3a26, 0.17f), kCrack = Colour::Hex(0x40342c, 0.55f);
+constexpr Colour kStain = Colour::Hex(0x4a3a26, 0.17f), kCrack = Colour::Hex(0x40342c, 0.45f);
+constexpr Colour kSilk = engine::kWhite.WithAlpha(0.75f);
 // One spot is tried for each patch of this area. Floors and walls get larger blemishes, further apart.
-constexpr float kPatchArea = 1900;
+constexpr float kPatchArea = 2400;
 constexpr float kRoomScale = 2.6f;
-constexpr float kBlemishRadius = 11;
+constexpr float kBlemishRadius = 11, kCobwebRadius = 26, kLeafSize = 36, kThread = 1.5f;
 
 bool HasRoomFor(const Sketch& sketch, Vec2 spot, float radius) {
   const Vec2 around[] = {{-radius, 0}, {radius, 0}, {0, -radius * 0.7f}, {0, radius * 0.7f}};
@@ -34,6 +35,16 @@ void AddCrack(Sketch& sketch, Vec2 spot, float radius, engine::RandomSource& dic
   const float width = 1.2f + radius / 20;
   sketch.Line({path[2], path[2] + Vec2{-0.3f * way, 0.55f} * radius}, width, kCrack);
   sketch.Line(std::move(path), width, kCrack);
+}
+
+void AddCobweb(Sketch& sketch, Vec2 spot, float radius) {
+  const Vec2 spokes[] = {{-1, -0.3}, {-0.3, -1}, {0.7, -0.75}, {1, 0.2}, {0.3, 0.9}, {-0.7, 0.7}, {-1, -0.3}};
+  for (const Vec2 spoke : spokes) sketch.Line({spot, spot + spoke * radius}, kThread, kSilk);
+  for (const float ring : {0.4f, 0.75f}) {
+    Sketch::Points thread;
+    for (const Vec2 spoke : spokes) thread.push_back(spot + spoke * radius * ring);
+    sketch.Line(std::move(thread), kThread, kSilk);
+  }
 }
 
 }  // namespace
@@ -60,9 +71,14 @@ void AddWear(Sketch& sketch, Role role, int seed) {
 
   // Leaves lie about; cobwebs hang as high as they can.
   if (!underfoot) std::ranges::sort(spots, {}, &Vec2::y);
-  const size_t litter = scale > 1 ? 4 : static_cast<size_t>(role != Role::kFlat && seed % 3 != 0);
+  const size_t litter = scale > 1 ? 4 : static_cast<size_t>(role != Role::kFlat && seed % 2 == 0);
   for (size_t i = 0; i < std::min(litter, spots.size()); ++i) {
-    sketch.Glyph(underfoot ? "🍂" : "🕸️", spots[i * spots.size() / litter], role == Role::kWall ? 62 : 38, true);
+    const Vec2 spot = spots[i * spots.size() / litter];
+    if (underfoot) {
+      sketch.Glyph("🍂", spot, kLeafSize, true);
+    } else {
+      AddCobweb(sketch, spot, kCobwebRadius);
+    }
   }
 }
 
