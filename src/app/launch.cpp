@@ -2,11 +2,13 @@
 
 #include "app/scenes.h"
 #include "app/wiring.h"
+#include "data/table.h"
 #include "engine/scene/scenes.h"
 
 namespace app {
 
 void Launch() {
+  data::RequireWellFormedTables();
   RegisterScenes();
   // It is empty: the managers and the loading screen outlive it.
   engine::Scenes().LoadNow({"Launch"});

@@ -56,7 +56,7 @@ class DataController : public engine::Singleton<DataController>, public core::IT
   void PrepareGameData();
   const ItemDataBase* GetItemDataBase(std::string_view ID) { return Items().Find(ID); }
   const PlayerLevelData* GetPlayerLevelData(int Level) { return Levels().Find(Level); }
-  const KeyValueMaxLevel* GetInfoMaxLevel(int ID);
+  const KeyValueMaxLevel* GetInfoMaxLevel(int ID) { return MaxLevels().Find(ID); }
   const ItemType8Config* GetType8Config(std::string_view itemID) { return Recipes().Find(itemID); }
   const GameTask* GetGameTaskData(std::string_view GameTaskID) const { return tables_.tasks.Find(GameTaskID); }
   const MilestonesData* GetCurrentMilestonesData() const { return tables_.milestones.Find(gameData.Day); }
@@ -65,9 +65,11 @@ class DataController : public engine::Singleton<DataController>, public core::IT
   std::span<const ItemDataBase> ItemDataBases() { return Items().All(); }
   std::span<const PlayerLevelData> PlayerLevelDatas() { return Levels().All(); }
   std::span<const ItemType8Config> ItemType8Configs() { return Recipes().All(); }
+  std::span<const KeyValueMaxLevel> ListInfoMaxLevel() { return MaxLevels().All(); }
   std::span<const GameTask> ListGameTasks() const { return tables_.tasks.All(); }
   std::span<const MilestonesData> MilestonesDatas() const { return tables_.milestones.All(); }
   std::span<const std::string> DiscoveryList() const { return tables_.discoveries.All(); }
+  std::span<const DiscoveryReward> DiscoveryRewards() const { return tables_.discoveryRewards.All(); }
   std::vector<int> GetListLinkedItemTypeID(int ItemTypeID) const;
 
   // Balances, which saturate, and other progress: data_controller_progress.cpp.
@@ -185,6 +187,7 @@ class DataController : public engine::Singleton<DataController>, public core::IT
   const IndexedTable<ItemDataBase, std::string_view>& Items();
   const IndexedTable<PlayerLevelData, int>& Levels();
   const IndexedTable<ItemType8Config, std::string_view>& Recipes();
+  const IndexedTable<KeyValueMaxLevel, int>& MaxLevels();
 
   void SetBalance(int id, int64_t amount);
   bool TasksBeforeAreDone(const GameTask& task) const;

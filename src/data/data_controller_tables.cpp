@@ -40,9 +40,9 @@ const IndexedTable<ItemType8Config, std::string_view>& DataController::Recipes()
   return tables_.recipes;
 }
 
-const KeyValueMaxLevel* DataController::GetInfoMaxLevel(int ID) {
+const IndexedTable<KeyValueMaxLevel, int>& DataController::MaxLevels() {
   if (!tables_.maxLevels.Loaded()) tables_.maxLevels.Load(hooks.tables->GetInfoMaxLevel());
-  return tables_.maxLevels.Find(ID);
+  return tables_.maxLevels;
 }
 
 std::vector<int> DataController::GetListLinkedItemTypeID(int ItemTypeID) const {

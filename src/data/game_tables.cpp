@@ -29,7 +29,9 @@ void CheckTasks(const std::vector<GameTask>& rows) {
   CheckRewards(rows);
   for (const GameTask& row : rows) {
     Require(!row.TaskID.empty(), "a task has no id");
-    RequireNumberKeys(row.UnlockRequirements);
+    for (const KeyValue& need : row.UnlockRequirements) {
+      if (need.GetKeyToInt() == GameTask::kNeedsLevel) need.GetValueToInt();
+    }
     RequireAmounts(row.CompleteCondition);
   }
 }

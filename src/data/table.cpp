@@ -1,5 +1,6 @@
 #include "data/table.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/services.h"
@@ -15,6 +16,15 @@ std::string BuiltInTableText(std::string_view key) {
   std::optional<std::string> text = engine::Platform().assets.Read(FileOf(key));
   if (!text) ThrowBrokenTable(key, std::runtime_error("the file is missing"));
   return std::move(*text);
+}
+
+void RequireWellFormedTables() {
+  for (const std::string& file : engine::Platform().assets.List("tables")) {
+    const std::string key = file.substr(0, file.rfind('.'));
+    // A broken list of test devices only means that there are none.
+    if (!file.ends_with(".json") || key == "test_ids") continue;
+    if (!nlohmann::json::accept(BuiltInTableText(key))) ThrowBrokenTable(key, std::runtime_error("it is not JSON"));
+  }
 }
 
 void ThrowBrokenTable(std::string_view key, const std::exception& cause) {

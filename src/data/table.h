@@ -17,6 +17,8 @@ namespace data {
 
 // Throws, naming the file, when it is missing.
 std::string BuiltInTableText(std::string_view key);
+// Throws, naming the file, unless every built-in table is JSON. It covers those that are read only later in a run.
+void RequireWellFormedTables();
 [[noreturn]] void ThrowBrokenTable(std::string_view key, const std::exception& cause);
 void LogRefusedTable(std::string_view key, const std::exception& cause);
 

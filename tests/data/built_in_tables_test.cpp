@@ -51,11 +51,14 @@ TEST(BuiltInTables, TheValidatorsNameEachFaultAndWithholdTheirPass) {
 }
 
 TEST(BuiltInTables, ABrokenOneEndsTheLaunchBeforeTheSaveIsTouched) {
-  TableRig rig;
-  rig.Replace("Item_Data", R"([{"ID": 7}])");
-  EXPECT_THAT(app::Launch, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("tables/Item_Data.json")));
-  rig.Restart();
-  EXPECT_FALSE(rig.Machine().data.Exists(kSaveFile));
+  for (const auto& [key, text] : {std::pair("Item_Data", R"([{"ID": 7}])"), std::pair("Buy_Slot", "[1, 2")}) {
+    TableRig rig;
+    rig.Replace(key, text);
+    EXPECT_THAT(app::Launch,
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(fmt::format("tables/{}.json", key))));
+    rig.Restart();
+    EXPECT_FALSE(rig.Machine().data.Exists(kSaveFile));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "platform/desktop/desktop.h"
@@ -16,9 +17,13 @@ constexpr const char* kIsolated = "MERGE_LIRRA_ISOLATED_TEST";
 // `launcher` is a shell command that ends by running its arguments.
 void RunIsolated(std::string_view launcher) {
   const playtest::ScratchFolder home;
+  // libsecret's search leaves a few bytes behind for each item it finds, out of any caller's reach.
+  std::ofstream(home.Path() / "leaks") << "leak:secret_item_new_for_dbus_path\n";
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   const std::string command = fmt::format(
-      "env -i PATH=\"$PATH\" HOME='{0}' XDG_RUNTIME_DIR='{0}' {1}=1 {2} '{3}' --gtest_brief=1 --gtest_filter={4}.{5}",
+      "env -i PATH=\"$PATH\" HOME='{0}' XDG_RUNTIME_DIR='{0}' {1}=1 "
+      "ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS=suppressions='{0}/leaks' {2} '{3}' --gtest_brief=1 "
+      "--gtest_filter={4}.{5}",
       home.Path().string(), kIsolated, launcher, std::filesystem::read_symlink("/proc/self/exe").string(),
       test.test_suite_name(), test.name());
   EXPECT_EQ(std::system(command.c_str()), 0);
