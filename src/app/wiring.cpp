@@ -22,6 +22,7 @@
 #include "sandbox/sandbox_consent.h"
 #include "shell/scenes/loading_screen_view.h"
 #include "shell/scenes/scene_controller.h"
+#include "shell/top_bar/top_bar_controller.h"
 
 namespace app {
 namespace {
@@ -74,6 +75,12 @@ void ConnectScenes(data::DataHooks& hooks) {
   hooks.forceResetScene.Connect(loader, [&loader] { loader.ForceLoadScene(shell::kResetScene, true, false); });
 }
 
+void ConnectTopBar(data::DataHooks& hooks) {
+  hooks.unlimitedEnergyEnded.Connect(data::Hub(), [] {
+    if (const auto bar = engine::Find<shell::TopBarController>()) bar->ActiveUnlimitedEnergyUI(false);
+  });
+}
+
 void ConnectCloud(data::DataHooks& hooks) {
   using Cloud = online::FirebaseServiceController;
   Cloud& cloud = online::CloudService();
@@ -106,6 +113,7 @@ void CreateManagers() {
 void ConnectHooks() {
   data::DataHooks& hooks = data::Hub().hooks;
   ConnectScenes(hooks);
+  ConnectTopBar(hooks);
   ConnectCloud(hooks);
   ConnectAds(hooks);
   hooks.loadDecorations.Connect(restaurant::Decorations(), &restaurant::DecorationDataController::LoadData);

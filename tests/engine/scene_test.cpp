@@ -1,3 +1,4 @@
+#include "engine/random.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/singleton.h"
@@ -55,8 +56,8 @@ TEST(SceneTree, TakesAComponentThroughItsLifeInOrder) {
   EXPECT_TRUE(object) << "destruction waits for the end of the frame";
   rig.Frame();
 
-  EXPECT_THAT(diary, ElementsAre("built", "awake", "enable", "start sees late fields", "update", "disable", "enable", "update",
-                                 "disable", "destroy"));
+  EXPECT_THAT(diary, ElementsAre("built", "awake", "enable", "start sees late fields", "update", "disable", "enable",
+                                 "update", "disable", "destroy"));
   EXPECT_FALSE(object);
   EXPECT_THROW(object->SetActive(true), std::logic_error);
 }
@@ -65,7 +66,8 @@ TEST(SceneTree, CanBeRebuiltFromInsideAnyCallback) {
   Diary diary;
   test::EmptyRig rig;
   Object& doomed = rig.Stage().Child("Doomed");
-  const Ref<Object> rescued = doomed.Child("Rescued"), dragged = rig.Stage().Child("Dragged"), other = rig.Stage().Child("Other");
+  const Ref<Object> rescued = doomed.Child("Rescued"), dragged = rig.Stage().Child("Dragged"),
+                    other = rig.Stage().Child("Other");
   dragged->Add<Diarist>(diary);
   Meddler& meddler = doomed.Add<Meddler>();
   meddler.onUpdate = [&] {
