@@ -3,6 +3,7 @@
 #include "engine/scene/catalogue.h"
 #include "engine/scene/singleton.h"
 #include "engine/scene/state_machine.h"
+#include "engine/random.h"
 #include "engine/services.h"
 #include "support/rig.h"
 
