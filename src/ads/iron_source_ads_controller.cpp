@@ -159,6 +159,8 @@ void IronSourceAdsController::OnBannerEvent(Kind kind) {
     core::Send(KeshMessageType::OnBannerStateChange, true);
     // A banner shows itself as it loads, and during an ad-free spell the rules would leave it up, even over the board.
     Ads().IsAdFree() ? HideBanner() : Ads().ShowBannerAds();
+    // Or the menus would go on making room for it.
+    if (!isBannerShowed_) core::Send(KeshMessageType::OnBannerStateChange, false);
   }
 }
 

@@ -16,7 +16,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kFigureScale = 0.56f;
+constexpr float kFigureScale = 0.52f;
 constexpr float kChefSpeed = 2.7f, kGuestSpeed = 1.3f;
 
 bool IsWalking(const Animator& animator) { return animator.GetFloat(Walker::SPEED) > Walker::kLeastSpeed; }

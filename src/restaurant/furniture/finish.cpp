@@ -9,9 +9,9 @@ namespace {
 constexpr Colour kShadow = Colour::Hex(0x46281e, 0.15f);
 // Shade multiplies by a warm plum rather than by grey, which would muddy the pastels.
 constexpr Colour kShade = Colour::Hex(0x6b3045);
-constexpr Colour kDust = Colour::Hex(0x9a8a76);
+constexpr Colour kDust = Colour::Hex(0x9a8264);
 constexpr float kLighterStep = 0.3f, kDarkerStep = 0.27f;
-constexpr float kFading = 0.62f, kDustiness = 0.42f;
+constexpr float kFading = 0.55f, kDustiness = 0.34f;
 
 Colour Mix(Colour from, Colour to, float amount) {
   using engine::Lerp;

@@ -11,7 +11,7 @@ using engine::Vec2;
 namespace {
 
 // In tiles.
-constexpr float kGatePost = 0.55f, kFocusAside = 0.9f, kStepFromWall = 0.9f;
+constexpr float kGatePost = 0.55f, kFocusAside = 1.2f, kStepFromWall = 0.9f;
 constexpr float kBubbleSpacing = 122;
 constexpr int kSpreadingRounds = 24;
 
@@ -68,7 +68,7 @@ Vec2 Site::NearestWalkable(Vec2 point) const { return ToWorld(grid.NearestWalkab
 int Site::OrderOfPersonAt(Vec2 point) const { return firstStandingOrder_ + standing_.RankAt(ToTile(point)); }
 
 Vec2 Site::FocusSpot(const Piece& piece) const {
-  const float along = std::max(piece.size.x / 2 - kFocusAside, 0.f);
+  const float along = piece.size.x / 2 - kFocusAside;
   switch (piece.kind->role) {
     case Role::kFloor:
     case Role::kFlat: return PointOf(piece, piece.size / 2);

@@ -113,7 +113,7 @@ std::string Sketch::Mark::Element(const Transform& placing) const {
                          Stroke(colour, 2 * radii.x));
     case Type::kGlyph:
       return fmt::format(R"(<text x="{:.1f}" y="{:.1f}" font-size="{:.1f}" {}>{}</text>)", centre.x, centre.y,
-                         2 * radii.y, faded ? "filter=\"saturate(0.35) brightness(0.85)\"" : "", emoji);
+                         2 * radii.y, faded ? "filter=\"saturate(0.5)\"" : "", emoji);
   }
   return {};
 }

@@ -75,7 +75,7 @@ void AddWear(Sketch& sketch, Role role, int seed) {
   for (size_t i = 0; i < std::min(litter, spots.size()); ++i) {
     const Vec2 spot = spots[i * spots.size() / litter];
     if (underfoot) {
-      sketch.Glyph("🍂", spot, kLeafSize, true);
+      sketch.Glyph("🍂", spot, kLeafSize, false);
     } else {
       AddCobweb(sketch, spot, kCobwebRadius);
     }
