@@ -3,6 +3,7 @@
 #include "playtest/shortcuts.h"
 #include "shell/scenes/scene_controller.h"
 
+namespace benchmarks {
 namespace {
 
 // The whole street is renovated and has all its guests; the camera is on the largest restaurant, zoomed right out.
@@ -16,8 +17,9 @@ void RenovatedRestaurant(benchmark::State& state) {
   driver.Wheel({540, 900}, -10);
   driver.Tap(engine::Vec2{900, 600});
   driver.Wait(4);
-  benchmarks::MeasureFrames(state, driver);
+  MeasureFrames(state, driver);
 }
-BENCHMARK(RenovatedRestaurant)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenovatedRestaurant)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace benchmarks

@@ -78,7 +78,7 @@ TEST_F(SkinsTest, ChangesOnEachOthersHeelsEndInOneVisualOfTheLastSkin) {
 }
 
 TEST_F(SkinsTest, OnlyALongPressOnARenovatedPieceOpensTheChooser) {
-  Hold(Locate("Furniture104/stove"), 2);
+  Hold(Locate("Furniture106/cake_case"), 2);
   EXPECT_FALSE(OnScreen("Tray")) << "a worn piece";
   Hold(FridgeDoor(), 1.3);
   EXPECT_FALSE(OnScreen("Tray")) << "too short";
