@@ -15,10 +15,10 @@ constexpr float kLeastAtRest = 0.6f, kMostAtRest = 1.4f;
 constexpr float kPinchCatchUp = 0.25f;
 constexpr float kSizePerWheelNotch = 0.88f;
 
-std::vector<const Finger*> FingersOnTheWorld() {
+std::vector<const Finger*> FingersTakingPart(const std::set<int>& added) {
   std::vector<const Finger*> fingers;
   for (const Finger& finger : engine::Input().Fingers()) {
-    if (!finger.startedOverUi && !finger.ended) fingers.push_back(&finger);
+    if (!finger.ended && (!finger.startedOverUi || added.contains(finger.id))) fingers.push_back(&finger);
   }
   return fingers;
 }
@@ -36,7 +36,7 @@ void VirtualCameraPinchScale::OnAwake() {
 }
 
 void VirtualCameraPinchScale::OnUpdate() {
-  const std::vector<const Finger*> fingers = FingersOnTheWorld();
+  const std::vector<const Finger*> fingers = FingersTakingPart(addedFingers_);
   const bool pinching = fingers.size() == 2, wasPinching = lastFingerCount_ == 2;
   lastFingerCount_ = fingers.size();
   float& size = virtualCamera_->orthographicSize;

@@ -4,6 +4,7 @@
 
 #include "core/message_manager.h"
 #include "data/data_controller.h"
+#include "engine/input/input.h"
 #include "engine/motion/particles.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/state_machine.h"
@@ -256,6 +257,8 @@ void DecorationItem::OnDeselected(engine::Vec2) {
 
 void DecorationItem::OnUpdate() {
   if (!isSelected_) return;
+  // A slow pinch on the floor is no wish to change it.
+  if (engine::Input().Fingers().size() > 1) return EndPress();
   const double held = Now() - timeStamp_;
   if (held > holdDuration) {
     EndPress();

@@ -13,6 +13,9 @@ namespace restaurant {
 // Marks the visual of a floor or a wall, which stays until the new one has covered it.
 class TileMap : public engine::Component {};
 
+// Marks the object that holds the restaurants.
+class RestaurantHelper : public engine::Component {};
+
 // The catalogue's key for the visual of a skin.
 std::string VisualKey(int furnitureId, int skin);
 

@@ -36,17 +36,17 @@ void BuildSkinPanel(Object& state) {
   Object& region = state.Child("Bottom").Anchored(kBottom);
   panel.bottomRegions = {region};
 
-  Object& tray = kit::Picture(region, "ui_frame", {1000, 480}).Named("Tray").At(0, -240);
+  Object& tray = kit::Picture(region, "ui_frame", {1000, 480}).Named("Tray").At(0, -158);
   kit::AddAppearing(tray);
   kit::Ribbon(tray, "txt_choose_look").Anchored(engine::kTop).At(0, 0);
-  panel.content = kit::Row(tray, 28).At(0, 12);
+  panel.content = kit::Row(tray, 28).At(0, 2);
   panel.skinElement = {"SkinElement", BuildSkinElement};
   kit::PictureButton(tray, "OnClickCloseBtn", {panel, &DecorationSkinPanel::OnClickCloseBtn}, "ui_close")
       .Anchored(engine::kTopRight)
       .At(-34, 20);
   panel.applyBtn = kit::Button(region, "OnClickApplyBtn", {panel, &DecorationSkinPanel::OnClickApplyBtn}, Tone::kGreen,
-                               "txt_apply", {400, 130})
-                       .At(0, 76);
+                               "txt_apply", {380, 116})
+                       .At(0, 108);
 }
 
 }  // namespace restaurant

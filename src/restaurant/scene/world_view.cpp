@@ -8,6 +8,7 @@
 #include "restaurant/characters/character_ai.h"
 #include "restaurant/characters/character_view.h"
 #include "restaurant/decoration/decoration_data_controller.h"
+#include "restaurant/decoration/decoration_item.h"
 #include "restaurant/decoration/furniture_view.h"
 #include "restaurant/furniture/isometric.h"
 #include "restaurant/furniture/site.h"
@@ -68,6 +69,7 @@ void AddCamera(Object& world, Vec2 position) {
 void BuildWorld(Object& scene) {
   Object& world = scene.Child("World");
   SortInWorld(world, -1);
+  world.Add<RestaurantHelper>();
   world.Child("Lawn").Sized(kLawnSize).Touchable().Add<engine::Image>(kLawn).opaque = true;
   AddScenery(world);
   size_t nextGuest = 0;

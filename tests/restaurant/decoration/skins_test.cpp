@@ -87,7 +87,9 @@ TEST_F(SkinsTest, OnlyALongPressOnARenovatedPieceOpensTheChooser) {
 
   Wait(0.6);
   Hold(FridgeDoor(), 1.6);
-  Play("wait 1\nexpect 1_102_2\ntap OnClickCloseBtn\nwait 1\nexpect OnClickStartBtn");
+  Play("wait 1\ntap OnClick#2\nwait 1");
+  EXPECT_EQ(Piece(kFridge).Skin(), 2);
+  Play("tap OnClickCloseBtn\nwait 1\nexpect OnClickStartBtn");
 }
 
 TEST_F(SkinsTest, AnyListedSkinCanBeSetAndUnlockingForgetsPurchases) {
