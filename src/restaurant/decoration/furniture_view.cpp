@@ -11,18 +11,21 @@
 #include "restaurant/furniture/site.h"
 #include "restaurant/scene/gestures.h"
 #include "restaurant/scene/world_layer.h"
+#include "shell/kit/theme.h"
 
 namespace restaurant {
 
 using engine::Animator;
 using engine::Channel;
 using engine::Clip;
-using engine::Colour;
 using engine::Ease;
 using engine::Object;
 using engine::Vec2;
 
 namespace {
+
+// Floors and walls are so large that rasterising them any finer would be felt as a stall.
+constexpr float kTileMapDetail = 0.8f;
 
 bool IsTileMap(const Piece& piece) { return piece.kind->role == Role::kFloor || piece.kind->role == Role::kWall; }
 
@@ -80,8 +83,13 @@ void AddStates(Object& copy, const Piece& piece, float delay) {
 
 // Dust for a worn skin and sparkles for a new one.
 void AddBurst(Object& visual, const Object& copy, bool worn) {
-  engine::ParticleStyle style{
-      .picture = "ui_sparkle", .burst = 18, .life = {0.7f, 1.3f}, .speed = {80, 300}, .size = {30, 66}, .drag = 0.9f};
+  engine::ParticleStyle style{.picture = "ui_sparkle",
+                              .burst = 12,
+                              .life = {0.7f, 1.3f},
+                              .speed = {80, 300},
+                              .size = {30, 66},
+                              .drag = 0.9f,
+                              .colours = {engine::kWhite, kit::kGold}};
   if (worn)
     style = {.picture = "restaurant_dust", .burst = 12, .life = {0.4f, 0.55f}, .speed = {40, 160}, .size = {70, 130}};
   style.area = copy.size * 0.6f;
@@ -95,7 +103,10 @@ void BuildVisual(Object& visual, const Piece& piece, int skin) {
   // A piece that is still worn, or has one look only, has no skin panel to offer.
   const bool selectable = skin > 0 && piece.looks > 1;
   if (selectable) visual.Add<FingerSelectable>();
-  if (IsTileMap(piece)) visual.Add<TileMap>();
+  if (IsTileMap(piece)) {
+    visual.Add<TileMap>();
+    visual.detail = kTileMapDetail;
+  }
   float delay = 0;
   for (const Placement& placement : piece.placements) {
     Object& copy = AddCopy(visual, TheSite().FocusSpot(piece), piece, skin, placement).Touchable();

@@ -1,6 +1,7 @@
 #include "core/message_manager.h"
 #include "engine/services.h"
 #include "restaurant/restaurant_game.h"
+#include "support/fit.h"
 
 namespace restaurant {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(SkinsTest, BubblesCountOwnedSkinsOnRenovatedPiecesThatHaveAChoice) {
 
 TEST_F(SkinsTest, ALockedSkinCanBePreviewedButNotAppliedAndClosingUndoesThePreview) {
   OpenFridge();
-  Play("expect OnClickApplyBtn\ntap OnClick#3\nwait 1\nexpect-no OnClickApplyBtn\nexpect-tidy");
+  Play("expect OnClickApplyBtn\ntap OnClick#3\nwait 1\nexpect-no OnClickApplyBtn");
   EXPECT_EQ(Piece(kFridge).Skin(), 3);
   Play("tap OnClickCloseBtn\nwait 1\nexpect OnClickMenuBtn");
   EXPECT_EQ(Piece(kFridge).Skin(), 1);
@@ -104,6 +105,12 @@ TEST_F(SkinsTest, AnyListedSkinCanBeSetAndUnlockingForgetsPurchases) {
 
   Decorations().UnlockDecoration(kFridge);
   EXPECT_THAT(Skins(kFridge), ElementsAre(0, 0, -1, -1));
+}
+
+TEST_F(SkinsTest, TheMenuDecorationModeAndTheChooserFitEveryLanguageAndScreen) {
+  test::ExpectFits(*this, [] {}, [] {});
+  test::ExpectFits(*this, [&] { Tap("OnClickDecorationBtn"); }, [&] { Tap("OnClickMenuBtn"); });
+  test::ExpectFits(*this, [&] { Piece(kFridge).OnClickRenovateBtn(); }, [&] { Tap("OnClickCloseBtn"); });
 }
 
 TEST(DecorationDataTest, LoadingAddsMissingPiecesAndLeavesSavedOnesAsTheyAre) {
