@@ -38,6 +38,7 @@ void AddBottomButtons(MainMenuState& menu) {
   menu.decorationBtn = kit::IconButton(row, "OnClickDecorationBtn", {menu, &MainMenuState::OnClickDecorationBtn},
                                        Tone::kOrange, kit::Glyph("🎨"), kMenuButtonSize);
   Object& tasksDone = kit::Pill(*menu.decorationBtn, {110, 44}).Anchored(engine::kTop);
+  kit::LabelOf(tasksDone)->SetText("⭐");  // stays once there are no more levels
   tasksDone.Add<DecorationBtn>().tmp = kit::LabelOf(tasksDone);
 
   Object& play = kit::Button(bottom, "OnClickStartBtn", {menu, &MainMenuState::OnClickStartBtn}, Tone::kGreen,

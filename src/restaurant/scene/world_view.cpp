@@ -29,12 +29,12 @@ constexpr size_t kMostGuests = 4;
 // A restaurant draws its first guest with its first piece, and another with each few more.
 constexpr size_t kPiecesPerGuest = 7;
 
-// Past the last level, the last piece of all.
+// Past the last level, the floor of the last restaurant.
 const Piece& PieceInHand() {
   const data::PlayerLevelData* level = data::Hub().GetPlayerLevelData(data::Hub().Level());
   const auto choice = level ? data::FurnitureChoice::Parse(level->FunitureID) : std::nullopt;
   const Piece* piece = choice ? TheSite().town.FindPiece(choice->furniture) : nullptr;
-  return piece ? *piece : TheSite().town.Restaurants().back().pieces.back();
+  return piece ? *piece : TheSite().town.Restaurants().back().pieces.front();
 }
 
 size_t GuestCount(const Restaurant& restaurant) {
