@@ -13,8 +13,11 @@
 #include "engine/settings.h"
 #include "online/api_controller.h"
 #include "online/firebase_service_controller.h"
+#include "restaurant/daily/daily_missions_controller.h"
+#include "restaurant/daily/daily_tasks_manager.h"
 #include "restaurant/decoration/decoration_data_controller.h"
 #include "restaurant/decoration/furniture_view.h"
+#include "restaurant/orders/new_task_ui_controller.h"
 #include "sandbox/event_log.h"
 #include "sandbox/sandbox_ads.h"
 #include "sandbox/sandbox_attribution.h"
@@ -67,6 +70,8 @@ void CreateAds() {
 void CreateRestaurant() {
   restaurant::InstallFurniture();
   Manager<restaurant::DecorationDataController>("DecorationDataController");
+  Manager<restaurant::DailyTasksManager>("DailyTasksManager");
+  Manager<restaurant::DailyMissionsController>("DailyMissionsController");
 }
 
 void ConnectScenes(data::DataHooks& hooks) {
@@ -95,6 +100,28 @@ void ConnectCloud(data::DataHooks& hooks) {
                                                           [&cloud] { cloud.LogEvent("ErrorConvertFromUnixTime"); });
 }
 
+void ConnectOrders(data::DataHooks& hooks) {
+  using Orders = restaurant::DailyTasksManager;
+  Orders& orders = restaurant::DailyOrders();
+  hooks.prepareDailyTasks.Connect(orders, &Orders::PrepareGameData);
+  hooks.resetNewDayData.Connect(orders, &Orders::ResetNewDayData);
+  hooks.resetDailyTask.Connect(orders, &Orders::ResetDailyTask);
+  hooks.checkDailyTaskTimeOut.Connect(orders, &Orders::CheckDailyTaskTimeOut);
+  hooks.checkNewDailyUnlock.Connect(orders, &Orders::CheckNewDailyUnlock);
+  hooks.listMainTaskNeeds.Connect(orders, &Orders::SetUpListItemTaskRequiredType);
+  hooks.rebuildOrderBar.Connect(orders, [] {
+    if (const auto bar = engine::Find<restaurant::NewTaskUIController>()) bar->SetUpData();
+  });
+}
+
+void ConnectMissions(data::DataHooks& hooks) {
+  using Missions = restaurant::DailyMissionsController;
+  Missions& missions = restaurant::Missions();
+  hooks.prepareDailyMissions.Connect(missions, &Missions::PrepareGameData);
+  hooks.resetDailyMissions.Connect(missions, &Missions::ReSetDailyMissions);
+  hooks.energySpent.Connect(missions, [] { restaurant::CountMission(restaurant::mission::kSpendEnergy); });
+}
+
 void ConnectAds(data::DataHooks& hooks) {
   hooks.loadPlayerClass.Connect(ads::PlayerClass(), &ads::PlayerClassifyController::LoadData);
   hooks.loadAdsData.Connect(ads::Ads(), &ads::AdsController::LoadAdsData);
@@ -116,6 +143,8 @@ void ConnectHooks() {
   ConnectTopBar(hooks);
   ConnectCloud(hooks);
   ConnectAds(hooks);
+  ConnectOrders(hooks);
+  ConnectMissions(hooks);
   hooks.loadDecorations.Connect(restaurant::Decorations(), &restaurant::DecorationDataController::LoadData);
 }
 

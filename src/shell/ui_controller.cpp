@@ -1,6 +1,7 @@
 #include "shell/ui_controller.h"
 
 #include "data/data_controller.h"
+#include "restaurant/level/discovery_rewards_panel.h"
 #include "shell/rewards/flights.h"
 #include "shell/top_bar/top_bar_controller.h"
 
@@ -89,6 +90,12 @@ void UIController::SpawnRewardEnergy(int value, const Object& spawnPosition, boo
 void UIController::SpawnItemReward(const std::string& rewardID, const Object& spawnPosition, bool ajustSpawnPos) {
   data::Hub().AddItemInQueue(data::NewItem(rewardID), false);
   FlyIcon({Kind::kItem, 1, rewardID}, spawnPosition, ajustSpawnPos);
+}
+
+void UIController::ShowDiscoveryReward(const std::string& ItemID, int Level) {
+  engine::Instantiate(restaurant::kDiscoveryRewardsPanel)
+      .Get<restaurant::DiscoveryRewardsPanel>()
+      ->SetUpData(ItemID, Level);
 }
 
 void UIController::Play(const engine::Ref<engine::Animator>& menu, std::string_view state) {

@@ -30,6 +30,9 @@ class UIController : public engine::Singleton<UIController> {
   void SpawnRewardEnergy(int value, const engine::Object& spawnPosition, bool ajustSpawnPos);
   void SpawnItemReward(const std::string& rewardID, const engine::Object& spawnPosition, bool ajustSpawnPos);
 
+  // Opens the pop-up that pays for an item made for the first time.
+  void ShowDiscoveryReward(const std::string& ItemID, int Level);
+
   engine::Ref<engine::Object> GetFlyAnimationTarget(int TypeItemID) const;
   // Where queued items fly in this scene.
   engine::Ref<engine::Object> QueueTarget() const { return tfInQueue ? tfInQueue : goBtnPlay; }

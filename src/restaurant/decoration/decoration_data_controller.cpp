@@ -6,6 +6,8 @@
 #include "data/data_controller.h"
 #include "engine/services.h"
 #include "online/api_controller.h"
+#include "restaurant/tasks/task_detail_panel.h"
+#include "shell/kit/theme.h"
 #include "shell/scenes/scene_controller.h"
 
 namespace restaurant {
@@ -20,6 +22,10 @@ using engine::Sequence;
 namespace {
 
 constexpr float kPollSeconds = 0.1f;
+constexpr float kLookSeconds = 0.5f;
+
+const engine::Template kBlocker{
+    "Blocker", [](engine::Object& root) { root.Stretched().Touchable().Add<engine::Canvas>(kit::kPopupOrder); }};
 
 void LookAt(std::string_view funitureID) {
   if (const auto choice = data::FurnitureChoice::Parse(funitureID)) {
@@ -87,6 +93,19 @@ Sequence DecorationDataController::GoToRestaurant() {
   if (scenes->currentScene.name != shell::kMergeScene) co_return;
   scenes->LoadScene(shell::kDecorationScene, true, true);
   while (scenes->currentScene.name != shell::kDecorationScene) co_await engine::RealSeconds(kPollSeconds);
+}
+
+Sequence DecorationDataController::OpenTaskDetail(const data::GameTask* task) {
+  waitForLoading_ = shell::SceneController::Instance()->currentScene.name == shell::kMergeScene;
+  co_await GoToRestaurant();
+  LookAt(task->FunitureID);
+  const engine::Ref blocker = engine::Instantiate(kBlocker);
+  if (!waitForLoading_) co_await engine::RealSeconds(kLookSeconds);
+  while (waitForLoading_) co_await engine::RealSeconds(kPollSeconds);
+  // It has gone with the restaurant if the player had just pressed Play.
+  if (!blocker) co_return;
+  TaskDetailPanel::Spawn(*task);
+  blocker->Destroy();
 }
 
 Sequence DecorationDataController::FocusLevelPiece() {

@@ -33,6 +33,9 @@ class DecorationDataController : public engine::Singleton<DecorationDataControll
   // Looks at the piece of the current level.
   void FocusTask() { RunAsync(FocusLevelPiece()); }
 
+  // Looks at the task's piece, and then opens its detail.
+  void ShowTaskDetail(const data::GameTask& task) { RunAsync(OpenTaskDetail(&task)); }
+
   void Handle(const core::Message&) override { waitForLoading_ = false; }
 
  private:
@@ -40,6 +43,7 @@ class DecorationDataController : public engine::Singleton<DecorationDataControll
   engine::Sequence ListenFromNextFrame();
   engine::Sequence GoToRestaurant();
   engine::Sequence FocusLevelPiece();
+  engine::Sequence OpenTaskDetail(const data::GameTask* task);
   void ReportChoice(int id, int skin);
 
   data::Table<data::DecorationCollection> dataDecorationCollection_{"decoration_data"};

@@ -3,6 +3,7 @@
 #include "core/message_manager.h"
 #include "data/data_controller.h"
 #include "online/firebase_service_controller.h"
+#include "restaurant/daily/daily_missions_controller.h"
 #include "restaurant/decoration/decoration_data_controller.h"
 #include "restaurant/furniture/town.h"
 #include "shell/top_bar/top_bar_controller.h"
@@ -67,6 +68,7 @@ void SkinElement::OnBtnBuySkinClick() {
 
 void SkinElement::Buy() {
   Hub().AddGold(-Price());
+  CountMission(mission::kBuySkin);
   Decorations().GetDecorationState(furnitureId)->skins.at(static_cast<size_t>(skin)) = data::DecorationState::kOwned;
   OnClick();
   SetButtonBuy();

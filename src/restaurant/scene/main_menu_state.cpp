@@ -3,6 +3,9 @@
 #include "ads/ad_routines.h"
 #include "core/message_manager.h"
 #include "data/data_controller.h"
+#include "restaurant/level/panel_level_controller.h"
+#include "restaurant/tasks/task_panel_view.h"
+#include "restaurant/tasks/task_rules.h"
 #include "shell/panels/setting_panel_controller.h"
 #include "shell/scenes/scene_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
@@ -18,11 +21,6 @@ constexpr KeshMessageType kSubscriptions[] = {KeshMessageType::OnLoadingComplete
                                               KeshMessageType::OnBannerStateChange};
 constexpr std::string_view kTaskBeforeDecorating = "0_2_1";
 constexpr float kLeavingSeconds = 0.1f;
-
-bool MilestoneIsWaiting() {
-  const data::MilestonesData* milestone = Hub().GetCurrentMilestonesData();
-  return milestone && std::ranges::all_of(milestone->LevelRequire, [](int level) { return level < Hub().Level(); });
-}
 
 void GoToBoard() { shell::SceneController::Instance()->LoadScene(shell::kMergeScene, true, true); }
 
@@ -54,11 +52,19 @@ void MainMenuState::Handle(const core::Message& message) {
 }
 
 void MainMenuState::OnClickStartBtn() {
-  if (MilestoneIsWaiting()) {
+  if (WaitingMilestone()) {
     engine::Find<shell::TopBarController>()->OnClickLevelBtn();
   } else {
     GoToBoard();
   }
+}
+
+void MainMenuState::OnClickTaskBtn() { engine::Instantiate(kTaskPanel); }
+
+void MainMenuState::CheckTaskNotification() {
+  const int finishable = CountFinishableTasks();
+  taskNotification->SetActive(finishable > 0);
+  totalTask->SetText(std::to_string(finishable));
 }
 
 void MainMenuState::OnClickSettingBtn() { engine::Instantiate(shell::kSettingPanel); }

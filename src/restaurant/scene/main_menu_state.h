@@ -8,6 +8,7 @@
 #include "core/message.h"
 #include "data/records/decoration.h"
 #include "data/records/progress_rows.h"
+#include "engine/graphics/label.h"
 #include "restaurant/scene/canvas_states.h"
 
 namespace restaurant {
@@ -16,13 +17,17 @@ class MainMenuState : public CanvasState, public core::IMessageHandle {
  public:
   MainMenuState() : CanvasState(50, 160) {}
 
-  engine::Ref<engine::Object> decorationBtn, itemInQueuePosition;
+  engine::Ref<engine::Object> decorationBtn, itemInQueuePosition, BtnDailyMission, taskNotification;
+  engine::Ref<engine::Label> totalTask;
 
   void Handle(const core::Message& message) override;
 
   void OnClickStartBtn();
+  void OnClickTaskBtn();
   void OnClickSettingBtn();
   void OnClickDecorationBtn();
+  void CheckTaskNotification();
+  void SetActiveBtnDailyMission() { BtnDailyMission->SetActive(true); }
   engine::Sequence LoadMergeScene();
 
   // The arrival: main_menu_state_arrival.cpp.

@@ -7,6 +7,7 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "online/firebase_service_controller.h"
+#include "restaurant/daily/daily_missions_controller.h"
 #include "restaurant/decoration/decoration_data_controller.h"
 #include "restaurant/decoration/decoration_skin_panel.h"
 #include "restaurant/scene/main_menu_state.h"
@@ -81,6 +82,7 @@ Sequence MainMenuState::LevelUp(const data::PlayerLevelData* level) {
   co_await RealSeconds(kStageSeconds);
   if (choice && choice->skin) co_await OfferSkins(*choice);
 
+  if (Hub().Level() >= DailyMissionsController::kUnlockLevel) SetActiveBtnDailyMission();
   engine::LogInfo("CheckFinishAllTask");
   Hub().SaveData(false);
   core::Send(KeshMessageType::OnDataChange);
@@ -138,6 +140,7 @@ bool MainMenuState::GivePortalWhenDue() {
 }
 
 void MainMenuState::RunArrivalChecks(bool quiet) {
+  Missions().CheckNotification();
   if (!quiet || Hub().Level() < kFirstLevelWithOffers) return;
   if (!OpenShopWhenDue()) CheckStarterPack();
 }

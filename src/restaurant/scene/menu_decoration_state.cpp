@@ -1,6 +1,7 @@
 #include "restaurant/scene/menu_decoration_state.h"
 
 #include "core/message_manager.h"
+#include "restaurant/daily/daily_missions_controller.h"
 
 namespace restaurant {
 
@@ -17,6 +18,9 @@ void MenuDecorationState::OnDisable() {
   core::Send(KeshMessageType::OnDecorationStateDisable);
 }
 
-void MenuDecorationState::OnClickMenuBtn() { ChangeState(kMainMenuState); }
+void MenuDecorationState::OnClickMenuBtn() {
+  ChangeState(kMainMenuState);
+  Missions().CheckNotification();
+}
 
 }  // namespace restaurant

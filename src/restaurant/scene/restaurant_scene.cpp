@@ -1,5 +1,6 @@
 #include "restaurant/scene/restaurant_scene.h"
 
+#include "restaurant/daily/daily_mission_btn.h"
 #include "restaurant/decoration/decoration_item.h"
 #include "restaurant/decoration/decoration_skin_panel_view.h"
 #include "restaurant/scene/main_menu_state.h"
@@ -35,6 +36,11 @@ void AddBottomButtons(MainMenuState& menu) {
 
   const auto row = kit::Row(bottom, 28, {500, kMenuButtonSize.y}).Pinned(engine::kLeft);
   row->alignment = engine::kLeft;
+  Object& tasks = kit::IconButton(row, "OnClickTaskBtn", {menu, &MainMenuState::OnClickTaskBtn}, Tone::kBlue,
+                                  kit::Glyph("📋"), kMenuButtonSize);
+  menu.taskNotification = kit::RedDot(tasks);
+  menu.totalTask = kit::LabelOf(*menu.taskNotification);
+  menu.taskNotification->Hidden();
   menu.decorationBtn = kit::IconButton(row, "OnClickDecorationBtn", {menu, &MainMenuState::OnClickDecorationBtn},
                                        Tone::kOrange, kit::Glyph("🎨"), kMenuButtonSize);
   Object& tasksDone = kit::Pill(*menu.decorationBtn, {110, 44}).Anchored(engine::kTop);
@@ -51,6 +57,7 @@ void BuildMainMenu(Object& state, shell::UIController& hub) {
   Object& left = AddSideColumn(state, "LeftColumn", engine::kTopLeft);
   Object& right = AddSideColumn(state, "RightColumn", engine::kTopRight);
   kit::IconButton(right, "OnClickSettingBtn", {menu, &MainMenuState::OnClickSettingBtn}, Tone::kCream, kit::Glyph("⚙️"));
+  menu.BtnDailyMission = AddDailyMissionBtn(right, false);
   AddBottomButtons(menu);
   hub.goBtnPlay = menu.itemInQueuePosition;
   hub.AniLeft = shell::SideMenu(left, "Left", {-kSlide, 0});

@@ -7,6 +7,8 @@
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/time.h"
+#include "restaurant/decoration/decoration_skin_panel.h"
+#include "restaurant/level/panel_level_controller.h"
 #include "shell/kit/widgets.h"
 
 namespace shell {
@@ -71,8 +73,8 @@ void TopBarController::UpdateTextEnergyCountTime(bool active, std::string_view t
 
 void TopBarController::CheckNotification() {
   const auto& ads = ads::AdsController::Instance();
-  gemNotification->SetActive(engine::Prefs().GetInt(SHOULD_SHOW_TOP_NOTIFICATION, 1) == 1 && ads->CanShowAds("Ad_Gem") &&
-                             ads->IsRewardVideoAdsReady() && Hub().Level() >= kShopLevel);
+  gemNotification->SetActive(engine::Prefs().GetInt(SHOULD_SHOW_TOP_NOTIFICATION, 1) == 1 &&
+                             ads->CanShowAds("Ad_Gem") && ads->IsRewardVideoAdsReady() && Hub().Level() >= kShopLevel);
 }
 
 void TopBarController::OnUpdate() {
@@ -158,7 +160,8 @@ void TopBarController::FlyProps(std::string_view picture, Vec2 from, Vec2 to, in
   }
 }
 
-void TopBarController::FlyProp(std::string_view picture, Vec2 from, Vec2 to, float seconds, std::function<void()> landed) {
+void TopBarController::FlyProp(std::string_view picture, Vec2 from, Vec2 to, float seconds,
+                               std::function<void()> landed) {
   engine::Object& prop = kit::Picture(Owner(), picture, {88, 88}).Named("spline");
   prop.Add<engine::Canvas>(kit::kFlightOrder);
   prop.SetScreenPosition(from);
@@ -186,7 +189,9 @@ void TopBarController::OnClickEnergyBtn() {
 
 void TopBarController::OnClickCashExchange() {}
 
-void TopBarController::OnClickLevelBtn() {}
+void TopBarController::OnClickLevelBtn() {
+  if (!engine::Find<restaurant::DecorationSkinPanel>()) restaurant::OpenLevelPanel();
+}
 
 void TopBarController::OnClickOpenShop(std::string_view /*focusRegion*/) {
   if (Hub().Level() < kShopLevel) return;

@@ -1,6 +1,7 @@
 #include "shell/top_bar/top_bar_view.h"
 
 #include "data/data_controller.h"
+#include "restaurant/daily/daily_mission_btn.h"
 #include "shell/kit/motion.h"
 #include "shell/kit/widgets.h"
 
@@ -84,10 +85,13 @@ void Build(Object& root) {
   BuildEnergy(root, bar);
   BuildCoins(root, bar);
   BuildGems(root, bar);
+  restaurant::AddDailyMissionBtn(root, true).Anchored(kBottomLeft).At(94, 130);
 }
 
 }  // namespace
 
-TopBarController& BuildTopBar(Object& parent) { return *Instantiate({"TopBar", Build}, parent).Get<TopBarController>(); }
+TopBarController& BuildTopBar(Object& parent) {
+  return *Instantiate({"TopBar", Build}, parent).Get<TopBarController>();
+}
 
 }  // namespace shell
