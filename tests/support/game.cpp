@@ -3,15 +3,32 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils.h"
+#include "engine/scene/catalogue.h"
 #include "engine/settings.h"
+#include "tutorial/start.h"
 
 namespace test {
 
-Game::Game(const GameStart& start) : Rig(start.options) {
+namespace {
+
+playtest::Options WithoutTutorials(playtest::Options options) {
+  options.launch = [launch = options.launch] {
+    launch();
+    for (const engine::Template& recipe : engine::Catalogue().InFolder(tutorial::kFolder)) {
+      engine::Catalogue().Add(std::string(tutorial::kFolder) + '/' + recipe.name, {"NoTutorial"});
+    }
+  };
+  return options;
+}
+
+}  // namespace
+
+Game::Game(const GameStart& start) : Rig(start.tutorials ? start.options : WithoutTutorials(start.options)) {
   data::DataController& hub = data::Hub();
   hub.PrepareGameData();
   hub.ResetData();
   if (start.level != 1) playtest::SkipToLevel(start.level);
+  if (!start.tutorials) playtest::SkipTutorials();
   if (start.edit) start.edit(hub.gameData);
   hub.SaveData(false);
 

@@ -18,6 +18,9 @@ struct GameStart {
   // Changes the record before it is saved for the launch to find. Layout 0 must keep an item.
   std::function<void(data::GameData&)> edit = {};
   playtest::Options options = {};
+  // Whether tutorials show. Either way a record beyond level 1 has seen them all, as has any record when they do not
+  // show; `edit` can take ids off its list again.
+  bool tutorials = false;
 };
 
 class Game : public Rig {

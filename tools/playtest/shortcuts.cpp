@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/scenes.h"
 #include "data/data_controller.h"
 #include "engine/services.h"
 #include "shell/scenes/scene_controller.h"
+#include "tutorial/ids.h"
 
 namespace playtest {
 namespace {
@@ -51,7 +51,12 @@ void SkipToLevel(int level) {
   record.Day = MilestoneOf(level);
   Hub().SetLevel(level);
   engine::Prefs().DeleteKey(data::kSavedLevelKey);
-  if (level > 1) Hub().AddDoneTutorial(app::kBoardSeenTutorial);
+  if (level > 1) SkipTutorials();
+}
+
+void SkipTutorials() {
+  const data::SaveHold hold;
+  for (const std::string_view id : tutorial::kBeforeHarbour) Hub().AddDoneTutorial(id);
 }
 
 void PatchRecord(std::string_view json) {

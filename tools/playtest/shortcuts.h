@@ -7,9 +7,12 @@
 
 namespace playtest {
 
-// Changes the loaded record to that of a player who has just reached `level`: the earlier orders served and their
-// furniture renovated. The boards and balances stay as they are. It takes effect at the next load.
+// Changes the loaded record to that of a player who has just reached `level`: the earlier orders served, their
+// furniture renovated and the tutorials seen. The boards and balances stay as they are. It takes effect at the next
+// load.
 void SkipToLevel(int level);
+// Records every tutorial as seen, except the two of the harbour.
+void SkipTutorials();
 
 // Lays a JSON object over the loaded record, field by field.
 void PatchRecord(std::string_view json);
