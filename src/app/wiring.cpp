@@ -8,21 +8,31 @@
 #include "core/message_manager.h"
 #include "core/pool/smart_pool.h"
 #include "data/data_controller.h"
+#include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
 #include "engine/services.h"
 #include "engine/settings.h"
+#include "online/accounts/account_transaction_controller.h"
+#include "online/accounts/apple_sign_in_controller.h"
+#include "online/accounts/facebook_controller.h"
+#include "online/accounts/login_panel_controller.h"
 #include "online/api_controller.h"
 #include "online/firebase_service_controller.h"
+#include "online/push_notification_controller.h"
+#include "platform/desktop/desktop.h"
 #include "restaurant/daily/daily_missions_controller.h"
 #include "restaurant/daily/daily_tasks_manager.h"
 #include "restaurant/decoration/decoration_data_controller.h"
 #include "restaurant/decoration/furniture_view.h"
 #include "restaurant/orders/new_task_ui_controller.h"
 #include "sandbox/event_log.h"
+#include "sandbox/sandbox_accounts.h"
 #include "sandbox/sandbox_ads.h"
 #include "sandbox/sandbox_attribution.h"
 #include "sandbox/sandbox_cloud.h"
 #include "sandbox/sandbox_consent.h"
+#include "sandbox/sandbox_notifications.h"
+#include "sandbox/sandbox_sign_in.h"
 #include "shell/scenes/loading_screen_view.h"
 #include "shell/scenes/scene_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
@@ -56,9 +66,22 @@ void CreateOnline() {
   Manager<sandbox::EventLog>("SandboxEventLog");
   auto& cloud = Manager<sandbox::SandboxCloud>("SandboxCloud");
   auto& attribution = Manager<sandbox::SandboxAttribution>("SandboxAttribution");
-  Manager<online::FirebaseServiceController>("FirebaseServiceController", cloud, attribution).isTestMode =
-      Settings().Flag("remoteConfigTestMode");
+  const std::string& cloudFolder = Settings().Text("sandbox.accounts.cloudFolder");
+  auto& accounts = Manager<sandbox::SandboxAccounts>(
+      "SandboxAccounts", cloudFolder.empty() ? nullptr : platform::desktop::OpenFolder(cloudFolder));
+  using Cloud = online::FirebaseServiceController;
+  Manager<Cloud>("FirebaseServiceController", cloud, attribution, Cloud::AccountServices{accounts, accounts})
+      .isTestMode = Settings().Flag("remoteConfigTestMode");
   Manager<online::APIController>("APIController").isTester = Settings().Flag("useDevBackend");
+  Manager<online::PushNotificationController>("PushNotificationController",
+                                              Manager<sandbox::SandboxNotifications>("SandboxNotifications"));
+}
+
+void CreateAccounts() {
+  Manager<online::AccountTransactionController>("AccountTransactionController");
+  Manager<online::FacebookController>("FacebookController", Manager<sandbox::SandboxFacebook>("SandboxFacebook"));
+  Manager<online::AppleSignInController>("AppleSignInController", Manager<sandbox::SandboxApple>("SandboxApple"));
+  engine::Catalogue().Add(online::kLoginPanel.name, online::kLoginPanel);
 }
 
 void CreateAds() {
@@ -90,6 +113,7 @@ void ConnectCloud(data::DataHooks& hooks) {
   using Cloud = online::FirebaseServiceController;
   Cloud& cloud = online::CloudService();
   hooks.tables = cloud;
+  hooks.postCloudCopy.Connect(cloud, &Cloud::PostData);
   hooks.saveDamaged.Connect(cloud, &Cloud::LogErrorDeserializeData);
   hooks.backupUsed.Connect(cloud, &Cloud::LogUsingBackUpData);
   hooks.boardWasEmpty.Connect(cloud, &Cloud::LogErrorBoard);
@@ -133,6 +157,7 @@ void CreateManagers() {
   CreateCore();
   CreateShell();
   CreateOnline();
+  CreateAccounts();
   CreateAds();
   CreateRestaurant();
 }

@@ -49,6 +49,8 @@ class DataController : public engine::Singleton<DataController>, public core::IT
   void SaveData(bool postData);
   GameData& GetGameData() { return gameData; }
   void SetGameData(GameData gd);
+  // Plays on with a record from elsewhere, and saves it. The scene on show has to be rebuilt.
+  void AdoptRecord(GameData record);
   // For developers: replaces the record with the built-in test save.
   engine::Sequence OnResetLevel91();
 

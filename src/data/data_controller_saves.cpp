@@ -161,18 +161,27 @@ void DataController::SetGameData(GameData gd) {
   }
 }
 
+void DataController::AdoptRecord(GameData record) {
+  const SaveHold hold;
+  SetGameData(std::move(record));
+  ReSetListGameCurrentTasks();
+  ReCheckGameTask();
+  hooks.listMainTaskNeeds();
+  CatchUpDailyData();
+  hooks.loadDecorations();
+  CurrentBoard = IsDoneTutorial(kPortalTutorial) ? 1 : 0;
+  SaveAsOnlyRecord();
+}
+
 engine::Sequence DataController::OnResetLevel91() {
   co_await engine::NextFrame();
   try {
-    SetGameData(FromJson<GameData>(ReadUnscrambled(engine::Platform().assets, kSaveFile, KEY)));
+    AdoptRecord(FromJson<GameData>(ReadUnscrambled(engine::Platform().assets, kSaveFile, KEY)));
   } catch (const std::exception& error) {
     LogError("Failed to load file: {}", error.what());
     co_return;
   }
   LogInfo("Use remote");
-  ReSetListGameCurrentTasks();
-  ReCheckGameTask();
-  SaveAsOnlyRecord();
   hooks.forceResetScene();
 }
 

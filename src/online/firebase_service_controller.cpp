@@ -20,8 +20,9 @@ struct TestIdCollection {
 }  // namespace
 
 FirebaseServiceController::FirebaseServiceController(engine::Ref<platform::Cloud> cloud,
-                                                     engine::Ref<platform::Attribution> attribution)
-    : cloud_(std::move(cloud)), attribution_(std::move(attribution)) {}
+                                                     engine::Ref<platform::Attribution> attribution,
+                                                     AccountServices accounts)
+    : cloud_(std::move(cloud)), attribution_(std::move(attribution)), accounts_(std::move(accounts)) {}
 
 void FirebaseServiceController::OnRegistration() {
   cloud_->CheckDependencies(Bind([this](const std::string& failure) { OnDependenciesChecked(failure); }));
@@ -33,6 +34,8 @@ void FirebaseServiceController::OnDependenciesChecked(const std::string& failure
     return data::Hub().LoadData(true);
   }
   isFirebaseInited = true;
+  auth = accounts_.auth;
+  database = accounts_.database;
   cloud_->FetchRemoteValues(Bind([this](const std::string& fetchFailure) { OnFetchCompleted(fetchFailure); }));
   Run(DelayLoadGame());
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "data/data_hooks.h"
+#include "data/records/game_data.h"
 #include "engine/scene/singleton.h"
+#include "platform/accounts.h"
 #include "platform/attribution.h"
 #include "platform/cloud.h"
 
@@ -14,7 +16,20 @@ class FirebaseServiceController : public engine::Singleton<FirebaseServiceContro
   // Who started the load.
   enum class LoadStarter { kNobody, kFetch, kTimeOut };
 
-  FirebaseServiceController(engine::Ref<platform::Cloud> cloud, engine::Ref<platform::Attribution> attribution);
+  using TextCallback = std::function<void(const std::string&)>;
+  using ReconciledCallback = std::function<void(const std::string&, bool isFirstTime)>;
+
+  // What `auth` and `database` become once the service has proved available.
+  struct AccountServices {
+    engine::Ref<platform::Authentication> auth;
+    engine::Ref<platform::Database> database;
+  };
+
+  FirebaseServiceController(engine::Ref<platform::Cloud> cloud, engine::Ref<platform::Attribution> attribution,
+                            AccountServices accounts = {});
+
+  engine::Ref<platform::Authentication> auth;
+  engine::Ref<platform::Database> database;
 
   // Swaps which tables take remote values.
   bool isTestMode = false;
@@ -72,7 +87,23 @@ class FirebaseServiceController : public engine::Singleton<FirebaseServiceContro
   // `eventKey` is an attribution token.
   void LogEventLevel(std::string_view eventKey);
 
+  // Accounts: firebase_service_controller_accounts.cpp. Exactly one callback runs; either may be empty.
+  void SignIn(const platform::Credential& credential, TextCallback successCallback, TextCallback failCallback);
+  void SignInWithFBToken(const std::string& token, TextCallback successCallback, TextCallback failCallback);
+  void SignOutAuth();
+  // Keeps the record with more tasks done, here and in the cloud; on a tie, this one.
+  void SaveDataToDatabase(ReconciledCallback successCallback, TextCallback failCallback);
+  // Does nothing for a player who is not signed in, or not yet reconciled.
+  void PostData();
+  // Removes the cloud copy and, only if that works, starts the game afresh.
+  void DeleteAccount();
+
  private:
+  platform::Reply::Callback WithTimeOut(platform::Reply::Callback done);
+  void Reconcile(std::optional<data::GameData> remote);
+  void WriteCloudCopy();
+  void ReloadAfterDeleteAcc(const platform::Reply& deleteTask);
+
   void OnRegistration() override;
   void OnDependenciesChecked(const std::string& failure);
   void OnFetchCompleted(const std::string& failure);
@@ -86,6 +117,8 @@ class FirebaseServiceController : public engine::Singleton<FirebaseServiceContro
 
   engine::Ref<platform::Cloud> cloud_;
   engine::Ref<platform::Attribution> attribution_;
+  AccountServices accounts_;
+  bool deletingAccount_ = false;
 };
 
 inline FirebaseServiceController& CloudService() { return *FirebaseServiceController::Instance(); }

@@ -1,7 +1,6 @@
 // Signing in, the cloud copy of the record, and deleting an account.
 #include "data/data_controller.h"
 #include "engine/services.h"
-#include "engine/time.h"
 #include "online/accounts/account_transaction_controller.h"
 #include "online/firebase_service_controller.h"
 
@@ -44,7 +43,8 @@ void DeleteDataFiles() {
 }  // namespace
 
 Reply::Callback FirebaseServiceController::WithTimeOut(Reply::Callback done) {
-  const engine::Ref<engine::Task> timer = AfterRealSeconds(kPatienceSeconds, [done] { done(Reply::Failed("No answer came.")); });
+  const engine::Ref<engine::Task> timer =
+      AfterRealSeconds(kPatienceSeconds, [done] { done(Reply::Failed("No answer came.")); });
   return [timer, done](Reply reply) {
     if (!timer) return;
     timer->Stop();
@@ -52,22 +52,25 @@ Reply::Callback FirebaseServiceController::WithTimeOut(Reply::Callback done) {
   };
 }
 
-void FirebaseServiceController::SignIn(const platform::Credential& credential, TextCallback successCallback, TextCallback failCallback) {
+void FirebaseServiceController::SignIn(const platform::Credential& credential, TextCallback successCallback,
+                                       TextCallback failCallback) {
   if (!auth) return Tell(failCallback, kNoAuthentication);
   auth->SignIn(credential, WithTimeOut([=, this](const Reply& reply) {
-    const auto user = auth->CurrentUser();
-    if (reply.Succeeded() && user) {
-      LogInfo("User signed in successfully: {} ({})", user->displayName, user->id);
-      return Tell(successCallback, "Logged in successfully");
-    }
-    const std::string failure =
-        reply.status == Reply::Status::kCancelled ? "The sign-in was cancelled." : "The sign-in met an error: " + reply.error;
-    LogError("{}", failure);
-    Tell(failCallback, failure);
-  }));
+                 const auto user = auth->CurrentUser();
+                 if (reply.Succeeded() && user) {
+                   LogInfo("User signed in successfully: {} ({})", user->displayName, user->id);
+                   return Tell(successCallback, "Logged in successfully");
+                 }
+                 const std::string failure = reply.status == Reply::Status::kCancelled
+                                                 ? "The sign-in was cancelled."
+                                                 : "The sign-in met an error: " + reply.error;
+                 LogError("{}", failure);
+                 Tell(failCallback, failure);
+               }));
 }
 
-void FirebaseServiceController::SignInWithFBToken(const std::string& token, TextCallback successCallback, TextCallback failCallback) {
+void FirebaseServiceController::SignInWithFBToken(const std::string& token, TextCallback successCallback,
+                                                  TextCallback failCallback) {
   SignIn({platform::Credential::Provider::kFacebook, token}, std::move(successCallback), std::move(failCallback));
 }
 
@@ -80,14 +83,16 @@ void FirebaseServiceController::SaveDataToDatabase(ReconciledCallback successCal
   const auto user = auth->CurrentUser();
   if (!user) return Tell(failCallback, "Can't connect to database.");
   database->Read(user->id, WithTimeOut([=, this](const Reply& reply) {
-    if (!reply.Succeeded()) {
-      return Tell(failCallback, "Can't connect to database: " + (reply.error.empty() ? "The read was cancelled." : reply.error));
-    }
-    std::optional<data::GameData> remote = reply.value ? PlayableRecord(*reply.value) : std::nullopt;
-    if (reply.value && !remote) return Tell(failCallback, "The game saved with this account is damaged.");
-    Reconcile(std::move(remote));
-    Tell(successCallback, "Data has saved", !reply.value);
-  }));
+                   if (!reply.Succeeded()) {
+                     return Tell(failCallback, "Can't connect to database: " +
+                                                   (reply.error.empty() ? "The read was cancelled." : reply.error));
+                   }
+                   std::optional<data::GameData> remote = reply.value ? PlayableRecord(*reply.value) : std::nullopt;
+                   if (reply.value && !remote)
+                     return Tell(failCallback, "The game saved with this account is damaged.");
+                   Reconcile(std::move(remote));
+                   Tell(successCallback, "Data has saved", !reply.value);
+                 }));
 }
 
 void FirebaseServiceController::Reconcile(std::optional<data::GameData> remote) {

@@ -31,7 +31,8 @@ struct Daily {
   std::string_view name;
   int secondOfDay;
 };
-constexpr Daily kDailies[] = {{kMorningId, "Noti_Piggy_Bank", kMorning}, {12, "Noti_Noon", At(11, 55)}, {20, "Noti_Night", At(20, 30)}};
+constexpr Daily kDailies[] = {
+    {kMorningId, "Noti_Piggy_Bank", kMorning}, {12, "Noti_Noon", At(11, 55)}, {20, "Noti_Night", At(20, 30)}};
 // Each is its own id.
 constexpr int kRetentionDays[] = {3, 7, 15};
 
@@ -52,19 +53,22 @@ void PushNotificationController::OnStart() {
 
 void PushNotificationController::SendNotification(std::string title, std::string body, double deliveryTime,
                                                   std::optional<int> badgeNumber, bool reschedule, int id,
-                                                  std::string_view channelId, std::string smallIcon, std::string largeIcon) {
+                                                  std::string_view channelId, std::string smallIcon,
+                                                  std::string largeIcon) {
   const double timeBaseStart = -core::ToolHelper::ConvertToUnixTime({.year = 1970});
   manager_->Schedule({id, std::move(title), std::move(body), timeBaseStart + deliveryTime, badgeNumber,
-                      std::string(channelId.empty() ? ChannelId : channelId), std::move(smallIcon), std::move(largeIcon), reschedule});
+                      std::string(channelId.empty() ? ChannelId : channelId), std::move(smallIcon),
+                      std::move(largeIcon), reschedule});
 }
 
-void PushNotificationController::Plan(int id, std::string title, std::string body, double deliveryTime, std::string_view channelId) {
+void PushNotificationController::Plan(int id, std::string title, std::string body, double deliveryTime,
+                                      std::string_view channelId) {
   SendNotification(std::move(title), std::move(body), deliveryTime, id, false, id, channelId, "icon_small", "icon_big");
 }
 
 void PushNotificationController::PlanReminder(int id, std::string_view name, double deliveryTime) {
-  Plan(id, Translate(fmt::format("PushNotificationType_{}_title", name)), Translate(fmt::format("PushNotificationType_{}_des", name)),
-       deliveryTime, ChannelId);
+  Plan(id, Translate(fmt::format("PushNotificationType_{}_title", name)),
+       Translate(fmt::format("PushNotificationType_{}_des", name)), deliveryTime, ChannelId);
 }
 
 void PushNotificationController::InitLocalPush() {
@@ -73,7 +77,8 @@ void PushNotificationController::InitLocalPush() {
     const double delivery = Today(daily.secondOfDay) + (now < Today(daily.secondOfDay) ? 0 : kSecondsPerDay);
     if (delivery - now >= kShortestNotice) PlanReminder(daily.id, daily.name, delivery);
   }
-  for (const int days : kRetentionDays) PlanReminder(days, fmt::format("noti_D{}", days), Today(kEvening) + days * kSecondsPerDay);
+  for (const int days : kRetentionDays)
+    PlanReminder(days, fmt::format("noti_D{}", days), Today(kEvening) + days * kSecondsPerDay);
 }
 
 void PushNotificationController::Handle(const core::Message&) {
@@ -84,7 +89,7 @@ void PushNotificationController::Handle(const core::Message&) {
 }
 
 void PushNotificationController::PlanEnergyNotice() {
-  const double missing = DataController::ENERGY_MAX - double{1} * Hub().Energy();
+  const double missing = DataController::ENERGY_MAX - static_cast<double>(Hub().Energy());
   if (missing <= 0) return;
   CancelNotification(kEnergyId);
   const double delivery = ConvertToUnixTimeNow() + missing * DataController::ENERGY_COOLDOWN;
@@ -99,7 +104,9 @@ bool PushNotificationController::ShouldPushNormalMorningNotification() const {
   return tookFreeOfferToday && Today(kMorning) - ConvertToUnixTimeNow() >= kShortestNotice;
 }
 
-void PushNotificationController::PushNormalMorningNotification() { PlanReminder(kMorningId, "Noti_Morning", Today(kMorning)); }
+void PushNotificationController::PushNormalMorningNotification() {
+  PlanReminder(kMorningId, "Noti_Morning", Today(kMorning));
+}
 
 void PushNotificationController::ReSetNoti_ItemRecharged() {
   CancelNotification(kRechargedId);

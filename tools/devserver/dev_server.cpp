@@ -77,14 +77,15 @@ DevServer::DevServer(int port, std::function<void(const Call&)> onCall) : state_
   state.http.set_payload_max_length(kMaxRequestBytes);
   // An idle connection would keep the server from stopping.
   state.http.set_keep_alive_max_count(1);
-  state.http.Post(".*", [&state](const httplib::Request& request, httplib::Response& response) {
+  const auto serve = [&state](const httplib::Request& request, httplib::Response& response) {
     const Reply reply = state.Serve({.path = request.path,
                                      .authorization = request.get_header_value("Authorization"),
                                      .contentType = request.get_header_value("Content-Type"),
                                      .body = request.body});
     response.status = reply.status;
     response.set_content(reply.body, "application/json");
-  });
+  };
+  state.http.Post(".*", serve).Get(".*", serve);
 
   state.port = port == 0 ? state.http.bind_to_any_port(kHost) : state.http.bind_to_port(kHost, port) ? port : -1;
   if (state.port < 0) throw std::runtime_error(fmt::format("Cannot listen on port {}.", port));

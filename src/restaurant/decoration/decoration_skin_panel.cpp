@@ -4,6 +4,7 @@
 #include "data/data_controller.h"
 #include "restaurant/decoration/decoration_data_controller.h"
 #include "restaurant/decoration/skin_element.h"
+#include "restaurant/scene/main_menu_state.h"
 
 namespace restaurant {
 
@@ -84,6 +85,7 @@ void DecorationSkinPanel::CheckTutorial() {
   if (furnitureId_ == kLastPieceOfCafe) return;
   if (furnitureId_ == kPieceBeforeRating && !Hub().IsDoneTutorial(kRatingAsked)) {
     Hub().AddDoneTutorial(kRatingAsked);
+    if (const auto menu = engine::Find<MainMenuState>()) menu->ShowRateUsPrefab();
   } else {
     callBackWhenClose = false;
   }

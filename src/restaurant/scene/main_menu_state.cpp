@@ -3,6 +3,9 @@
 #include "ads/ad_routines.h"
 #include "core/message_manager.h"
 #include "data/data_controller.h"
+#include "engine/scene/scenes.h"
+#include "online/accounts/account_transaction_controller.h"
+#include "online/rating/rate_us_controller.h"
 #include "restaurant/level/panel_level_controller.h"
 #include "restaurant/tasks/task_panel_view.h"
 #include "restaurant/tasks/task_rules.h"
@@ -65,6 +68,12 @@ void MainMenuState::CheckTaskNotification() {
   const int finishable = CountFinishableTasks();
   taskNotification->SetActive(finishable > 0);
   totalTask->SetText(std::to_string(finishable));
+}
+
+void MainMenuState::ShowRateUsPrefab() { online::RateUsController::Spawn(engine::Scenes().Active(), true); }
+
+void MainMenuState::ShowLoginPanelPrefab() {
+  if (!online::Accounts().IsLoggedIn()) online::Accounts().SpawnLoginPanel();
 }
 
 void MainMenuState::OnClickSettingBtn() { engine::Instantiate(shell::kSettingPanel); }

@@ -29,6 +29,9 @@ class MainMenuState : public CanvasState, public core::IMessageHandle {
   void CheckTaskNotification();
   void SetActiveBtnDailyMission() { BtnDailyMission->SetActive(true); }
   engine::Sequence LoadMergeScene();
+  void ShowRateUsPrefab();
+  // Only for a player who is not signed in.
+  void ShowLoginPanelPrefab();
 
   // The arrival: main_menu_state_arrival.cpp.
   // Answers whether the level rose or the portal was given.

@@ -1,5 +1,7 @@
 #include "shell/kit/popup.h"
 
+#include "core/audio/sound_triggers.h"
+
 namespace kit {
 namespace {
 
@@ -39,6 +41,7 @@ Object& Ribbon(Object& parent, std::string_view key, Tone tone, float width) {
 }
 
 Popup MakePopup(Object& root, PopupStyle style) {
+  root.Add<core::AutoPlaySound>("sfx_popup");
   Object& frame = MakeOverlay(root).Pinned(engine::kCentre).At(0, 30);
   frame.Sized(style.size + Vec2{2 * kSideMargin, kTopMargin + kBottomMargin}).Add<engine::Image>("ui_frame");
   Object& body = frame.Child("Body").Stretched(kSideMargin, kTopMargin, kSideMargin, kBottomMargin);

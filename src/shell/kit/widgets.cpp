@@ -116,6 +116,13 @@ Object& Shine(Object& parent, float diameter) {
   return shine;
 }
 
+Object& Emblem(Object& parent, std::string_view picture, float height) {
+  Object& emblem = parent.Child("Emblem").Sized(height, height);
+  Shine(emblem, height * 1.4f);
+  Picture(emblem, picture, emblem.size * 0.84f).Named("Icon");
+  return emblem;
+}
+
 Part<engine::Button> MakeButton(Object& object, Action action) {
   object.Add<core::ButtonClickAudio>();
   auto& button = object.Touchable().Add<engine::Button>();

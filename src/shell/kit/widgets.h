@@ -76,6 +76,9 @@ Part<engine::Image> Slab(Object& parent, Tone tone, Vec2 size);
 // Slowly turning rays on a glow, to go behind a prize.
 Object& Shine(Object& parent, float diameter);
 
+// The large picture, "Icon", that heads a pop-up: on a shine, in a box of this height.
+Object& Emblem(Object& parent, std::string_view picture, float height = 260);
+
 // Makes any object a button, with the press feedback and the click. Name it after the handler it calls.
 Part<engine::Button> MakeButton(Object& object, Action action);
 inline constexpr Vec2 kButtonSize{340, 120};

@@ -9,7 +9,11 @@
 #include "engine/localisation.h"
 #include "engine/services.h"
 #include "engine/settings.h"
+#include "online/accounts/account_transaction_controller.h"
+#include "online/accounts/login_panel_controller.h"
 #include "online/firebase_service_controller.h"
+#include "online/gift_code_panel.h"
+#include "online/rating/rate_us_controller.h"
 #include "shell/kit/motion.h"
 #include "shell/panels/languages_panel.h"
 #include "shell/panels/links.h"
@@ -40,11 +44,17 @@ bool IsCheatActive() { return engine::Prefs().GetString(kCheatPreference, "false
 void SettingPanelController::OnStart() {
   version->SetText(fmt::format("Ver {} Type {}", engine::AppVersion(),
                                ads::PlayerClassifyController::Instance()->GetPlayerClassifyLevel()));
-  Audio().PlaySfx(popUpClip);
   SetSoundBtn();
   newVersionNotification->SetActive(false);
   cheatPanel->SetActive(online::CloudService().IsTestDevice());
   SetupCheatBtn();
+  const online::AccountTransactionController& account = online::Accounts();
+  saveProgressBtn->SetActive(!account.IsLoggedIn());
+  progressSavedBtn->SetActive(account.IsLoggedInFB());
+  appleLinkedBtn->SetActive(account.IsLoggedIn() && !account.IsLoggedInFB());
+  // Deleting is offered one step further in, on the log-out panel.
+  BtnDeleteAccount->SetActive(false);
+  btnGiftCode->SetActive(true);
 }
 
 void SettingPanelController::SetSoundBtn() {
@@ -74,6 +84,28 @@ void SettingPanelController::OnClickNewVersion() { engine::Platform().links.Open
 
 void SettingPanelController::OnClickPrivacyPolicy() {
   engine::Platform().links.Open(engine::Settings().Text("websiteUrl") + "/privacy-policy/");
+}
+
+void SettingPanelController::OnClickRateUs() { online::RateUsController::Spawn(*Owner().Parent(), true); }
+
+void SettingPanelController::OnClickSaveProgress() {
+  OnClickClose();
+  online::Accounts().SpawnLoginPanel();
+}
+
+void SettingPanelController::OnClickLogOut() {
+  OnClickClose();
+  engine::Instantiate(online::kLogOutPanel);
+}
+
+void SettingPanelController::OnClickGiftCode() {
+  OnClickClose();
+  engine::Instantiate(online::kGiftCodePanel);
+}
+
+void SettingPanelController::OnBtnDeleteAccountClick() {
+  OnClickClose();
+  engine::Instantiate(online::kDeleteAccountPanel);
 }
 
 void SettingPanelController::OnClickClose() { kit::Dismiss(*this); }

@@ -13,9 +13,9 @@ class SettingPanelController : public BasePanel {
  public:
   engine::Ref<engine::Object> musicSliderOn, musicSliderOff, sfxSliderOn, sfxSliderOff;
   engine::Ref<engine::Object> newVersionNotification, cheatPanel, showCheatBtn, hideCheatBtn;
+  engine::Ref<engine::Object> saveProgressBtn, progressSavedBtn, appleLinkedBtn, btnGiftCode, BtnDeleteAccount;
   engine::Ref<engine::Label> version;
   engine::Ref<engine::TextField> addCoinGemInputField;
-  std::string popUpClip = "sfx_popup";
 
   void OnMusicSlideValueChanged();
   void OnSfxSlideValueChanged();
@@ -23,6 +23,12 @@ class SettingPanelController : public BasePanel {
   void OnClickContactUs();
   void OnClickNewVersion();
   void OnClickPrivacyPolicy();
+  void OnClickRateUs();
+  // These four close the settings first.
+  void OnClickSaveProgress();
+  void OnClickLogOut();
+  void OnClickGiftCode();
+  void OnBtnDeleteAccountClick();
   void OnClickClose();
   void OnHide() override {}
 

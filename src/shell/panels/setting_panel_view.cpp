@@ -23,7 +23,8 @@ void BuildSwitch(Object& list, std::string name, kit::Action flip, std::string_v
   off = kit::Picture(lever, "ui_switch_off");
 }
 
-kit::Part<Button> BuildEntry(Object& grid, std::string name, kit::Action action, Tone tone, std::string_view glyph, std::string_view key) {
+kit::Part<Button> BuildEntry(Object& grid, std::string name, kit::Action action, Tone tone, std::string_view glyph,
+                             std::string_view key) {
   return kit::PriceButton(grid, std::move(name), std::move(action), tone, kit::Glyph(glyph), key, kWideButton);
 }
 
@@ -32,8 +33,19 @@ void BuildEntries(Object& list, Panel& panel) {
   Grid& layout = grid.Add<Grid>(2, kWideButton, Vec2{20, 20});
   layout.fitsContent = layout.centresLastRow = true;
   BuildEntry(grid, "OnClickLanguageBtn", {panel, &Panel::OnClickLanguageBtn}, Tone::kOrange, "🌍", "txt_language");
+  panel.btnGiftCode =
+      BuildEntry(grid, "OnClickGiftCode", {panel, &Panel::OnClickGiftCode}, Tone::kViolet, "🎁", "txt_gift_code");
+  BuildEntry(grid, "OnClickRateUs", {panel, &Panel::OnClickRateUs}, Tone::kOrange, "⭐", "txt_rate_us");
   BuildEntry(grid, "OnClickContactUs", {panel, &Panel::OnClickContactUs}, Tone::kOrange, "💌", "txt_contact_us");
   BuildEntry(grid, "OnClickPrivacyPolicy", {panel, &Panel::OnClickPrivacyPolicy}, Tone::kOrange, "📜", "txt_privacy");
+  panel.saveProgressBtn = BuildEntry(grid, "OnClickSaveProgress", {panel, &Panel::OnClickSaveProgress}, Tone::kGreen,
+                                     "☁", "txt_save_progress");
+  for (Ref<Object>* linked : {&panel.progressSavedBtn, &panel.appleLinkedBtn}) {
+    *linked =
+        BuildEntry(grid, "OnClickLogOut", {panel, &Panel::OnClickLogOut}, Tone::kGreen, "☁", "txt_progress_saved");
+  }
+  panel.BtnDeleteAccount = BuildEntry(grid, "OnBtnDeleteAccountClick", {panel, &Panel::OnBtnDeleteAccountClick},
+                                      Tone::kRed, "🗑", "txt_delete_account");
   panel.newVersionNotification =
       BuildEntry(grid, "OnClickNewVersion", {panel, &Panel::OnClickNewVersion}, Tone::kGreen, "✨", "txt_new_version");
 }
@@ -59,11 +71,12 @@ void BuildCheats(Object& list, Panel& panel) {
 
 void Build(Object& root) {
   Panel& panel = root.Add<Panel>();
-  Object& list = kit::FitToColumn(kit::MakePopup(root, {"txt_settings", {kWidth, 0}, {panel, &Panel::OnClickClose}}), 20);
+  Object& list =
+      kit::FitToColumn(kit::MakePopup(root, {"txt_settings", {kWidth, 0}, {panel, &Panel::OnClickClose}}), 20);
   BuildSwitch(list, "OnMusicSlideValueChanged", {panel, &Panel::OnMusicSlideValueChanged}, "🎵", "txt_music",
               panel.musicSliderOn, panel.musicSliderOff);
-  BuildSwitch(list, "OnSfxSlideValueChanged", {panel, &Panel::OnSfxSlideValueChanged}, "🔔", "txt_sound", panel.sfxSliderOn,
-              panel.sfxSliderOff);
+  BuildSwitch(list, "OnSfxSlideValueChanged", {panel, &Panel::OnSfxSlideValueChanged}, "🔔", "txt_sound",
+              panel.sfxSliderOn, panel.sfxSliderOff);
   BuildEntries(list, panel);
   BuildCheats(list, panel);
   panel.version = kit::Text(list, "", kit::kNote, {kWidth, 40}).Named("Version");
