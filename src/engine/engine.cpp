@@ -112,7 +112,12 @@ void Engine::Update() {
 }
 
 const platform::DrawList& Engine::BuildDrawList() {
-  return parts_->painter.PaintAll(parts_->world.Root(), parts_->pixelsPerUnit);
+  return parts_->painter.PaintAll(parts_->world.Root(), parts_->pixelsPerUnit, Pace::kSmooth);
+}
+
+platform::Bitmap Engine::Capture() {
+  Parts& p = *parts_;
+  return p.platform.display.Capture(p.painter.PaintAll(p.world.Root(), p.pixelsPerUnit, Pace::kComplete));
 }
 
 void Engine::Draw() {

@@ -20,6 +20,8 @@ class Engine {
   // Does nothing while the window is hidden.
   void Draw();
   const platform::DrawList& BuildDrawList();
+  // The screen with nothing left to rasterise.
+  platform::Bitmap Capture();
 
   bool QuitRequested() const;
   void Quit();

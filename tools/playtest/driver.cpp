@@ -154,7 +154,7 @@ void Driver::Kill() {
 }
 
 platform::Bitmap Driver::Capture() {
-  platform::Bitmap shot = machine_.display.Capture(engine_->BuildDrawList());
+  platform::Bitmap shot = engine_->Capture();
   CheckForExceptions();
   return shot;
 }

@@ -22,6 +22,7 @@ Picture PictureOf(std::string_view name, const Tag& tag, std::string_view source
     picture.sliceMin = {slice[0], slice[1]};
     picture.sliceMax = {slice[2], slice[3]};
   }
+  picture.soft = tag.Attribute("data-soft") == "true";
   return picture;
 }
 

@@ -20,6 +20,7 @@ struct Picture {
   Rect viewBox;
   // The borders of a nine-slice: left and top, right and bottom.
   Vec2 sliceMin, sliceMax;
+  bool soft = false;  // a glow or a gradient, which gains nothing from more pixels than its native size
 
   Vec2 Size() const { return viewBox.Size(); }
   bool Sliced() const { return sliceMin != Vec2{} || sliceMax != Vec2{}; }

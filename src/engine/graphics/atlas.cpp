@@ -14,6 +14,10 @@ constexpr uint64_t kFramesBeforeEviction = 600;
 // Sizes are rounded up to one of this many steps per doubling, so that a growing bar is not redrawn every frame.
 constexpr float kStepsPerOctave = 4;
 
+// A frame's time for rasterising. A backlog that outlasts the patience, such as a whole new scene, gets more and more.
+constexpr std::chrono::duration<double> kTimePerFrame(0.005);
+constexpr int kPatientFrames = 10;
+
 int StepFor(float wanted, float native) {
   const float zoom = std::clamp(wanted, 1.f, static_cast<float>(kLargestSide)) / native;
   return static_cast<int>(std::ceil(std::log2(zoom) * kStepsPerOctave - 0.1f));
@@ -47,13 +51,18 @@ void Atlas::Clear() {
   shelves_.clear();
 }
 
-void Atlas::BeginFrame(float pixelsPerUnit) {
+void Atlas::BeginFrame(float pixelsPerUnit, Pace pace) {
   // The first frame after a fresh start shows how many pages one screen needs.
   if (frame_++ == clearedOnFrame_) pageLimit_ = pages_.size() + kSparePages;
   if (std::exchange(pixelsPerUnit_, pixelsPerUnit) != pixelsPerUnit || pages_.size() > pageLimit_) {
     Clear();
     clearedOnFrame_ = frame_;
   }
+  framesBehind_ = std::exchange(behind_, false) ? framesBehind_ + 1 : 0;
+  timeLeft_ = kTimePerFrame * std::exp2(std::max(0, framesBehind_ - kPatientFrames));
+  // After a fresh start, what was on screen must not blink.
+  if (pace == Pace::kComplete || clearedOnFrame_ == frame_) timeLeft_ = std::chrono::duration<double>::max();
+
   if (frame_ % kFramesBeforeEviction != 0) return;
   std::erase_if(entries_, [this](const auto& item) {
     const Entry& entry = item.second;
@@ -63,23 +72,39 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
   });
 }
 
-Sprite Atlas::Of(const Picture& picture, Vec2 pixels, bool grey) {
-  const Vec2 native = picture.Size();
-  const Key key{&picture, StepFor(pixels.x, native.x), StepFor(pixels.y, native.y), grey};
+template <class Rasterise>
+Sprite Atlas::Fetch(const Key& key, Rasterise rasterise) {
   if (const auto found = entries_.find(key); found != entries_.end()) {
     found->second.lastUsed = frame_;
     return found->second.sprite;
   }
-  platform::Bitmap bitmap = art_.Draw(picture, {SideAt(key.a, native.x), SideAt(key.b, native.y)});
-  if (grey) Recolour(bitmap, {.saturation = 0});
-  return Store(key, bitmap, {});
+  if (timeLeft_.count() <= 0) {
+    behind_ = true;
+    return {.pending = true};
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const Sprite sprite = rasterise();
+  timeLeft_ -= std::chrono::steady_clock::now() - start;
+  return sprite;
+}
+
+Sprite Atlas::Of(const Picture& picture, Vec2 pixels, bool grey) {
+  const Vec2 native = picture.Size();
+  if (picture.soft) pixels = native;
+  const Key key{&picture, StepFor(pixels.x, native.x), StepFor(pixels.y, native.y), grey};
+  return Fetch(key, [&] {
+    platform::Bitmap bitmap = art_.Draw(picture, {SideAt(key.a, native.x), SideAt(key.b, native.y)});
+    if (grey) Recolour(bitmap, {.saturation = 0});
+    return Store(key, bitmap, {});
+  });
 }
 
 Sprite Atlas::OfLetter(char32_t letter, int pixelSize, int outlinePixels) {
   const Key key{nullptr, static_cast<int>(letter), pixelSize, outlinePixels};
-  if (const auto found = entries_.find(key); found != entries_.end()) return found->second.sprite;
-  const platform::Letter drawn = rasteriser_.DrawLetter(letter, pixelSize, outlinePixels);
-  return Store(key, drawn.bitmap.Empty() ? platform::Bitmap(1, 1) : drawn.bitmap, {drawn.left, drawn.top});
+  return Fetch(key, [&] {
+    const platform::Letter drawn = rasteriser_.DrawLetter(letter, pixelSize, outlinePixels);
+    return Store(key, drawn.bitmap.Empty() ? platform::Bitmap(1, 1) : drawn.bitmap, {drawn.left, drawn.top});
+  });
 }
 
 Sprite Atlas::Store(const Key& key, const platform::Bitmap& bitmap, Vec2 corner) {

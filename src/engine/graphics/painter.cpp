@@ -13,12 +13,12 @@ platform::PixelRect ToPixels(const Rect& rect, float pixelsPerUnit) {
 
 }  // namespace
 
-const platform::DrawList& Painter::PaintAll(Object& root, float pixelsPerUnit) {
+const platform::DrawList& Painter::PaintAll(Object& root, float pixelsPerUnit, Pace pace) {
   pixelsPerUnit_ = pixelsPerUnit;
   list_.vertices.clear();
   list_.indices.clear();
   list_.batches.clear();
-  atlas_.BeginFrame(pixelsPerUnit);
+  atlas_.BeginFrame(pixelsPerUnit, pace);
   StackUp(root, Gather::kVisible, stack_);
   for (const Placed& placed : stack_) {
     if (placed.clip.Empty()) continue;
@@ -50,7 +50,7 @@ void Painter::Quad(const Rect& area, const Sprite& sprite, Colour colour, const 
 void Painter::Fan(const Rect& area, std::span<const Vec2> corners, const Sprite& sprite, Colour colour,
                   const Transform& within) {
   const platform::Rgba tint{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a * placed_->alpha)};
-  if (tint.a == 0 || area.Empty()) return;
+  if (tint.a == 0 || sprite.pending || area.Empty()) return;
   auto& batch = BatchFor(sprite.texture, tint.a == 255 && (opaque_ || sprite.texture == platform::kNoTexture));
   for (const Vec2 corner : corners) {
     const Vec2 pixel = placed_->toScreen(within(area.At(corner))) * pixelsPerUnit_;

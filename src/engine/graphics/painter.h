@@ -13,7 +13,7 @@ class Painter {
  public:
   explicit Painter(Atlas& atlas) : atlas_(atlas) {}
 
-  const platform::DrawList& PaintAll(Object& root, float pixelsPerUnit);
+  const platform::DrawList& PaintAll(Object& root, float pixelsPerUnit, Pace pace);
 
   bool Sees(const Rect& area) const { return !placed_->toScreen.Bounds(area).Intersection(placed_->clip).Empty(); }
   // How many pixels a unit of the current object takes when it is at rest.
