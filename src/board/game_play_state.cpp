@@ -1,0 +1,166 @@
+#include "board/game_play_state.h"
+
+#include "ads/ad_routines.h"
+#include "board/game_play_controller.h"
+#include "board/pointing_hand.h"
+#include "data/data_controller.h"
+#include "data/resource_helper.h"
+#include "engine/input/input.h"
+#include "engine/services.h"
+#include "online/api_controller.h"
+#include "online/firebase_service_controller.h"
+#include "shell/kit/widgets.h"
+#include "shell/scenes/scene_controller.h"
+
+namespace board {
+namespace {
+
+using core::KeshMessageType;
+using data::Hub;
+using engine::Ref;
+
+constexpr KeshMessageType kHeard[] = {KeshMessageType::OnLoadingCompleted, KeshMessageType::OnItemSpawned,
+                                      KeshMessageType::OnItemMerged};
+
+constexpr double kBeginDelay = 0.1;
+constexpr double kToastSeconds = 1.333;
+
+constexpr std::string_view kFirstOrder = "0_1_1";
+constexpr int kLastLevelWithHand = 3;
+constexpr double kHandDelay = 5, kHandPeriod = 3;
+
+constexpr std::string_view kToolbox = "23_6_1", kFortuneCookie = "27_4_1";
+constexpr int kTakeOutLevel = 3, kShopTutorialLevel = 5, kHarbourLevel = 92;
+constexpr std::string_view kShopTutorial = "ShopTutorial";
+// The preference with the day of the year on which the shop's energy chest was last claimed.
+constexpr std::string_view kEnergyChestDayKey = "Ad_EnergyChest";
+
+shell::SceneController& Loader() { return *shell::SceneController::Instance(); }
+
+bool ShopTutorialIsDue() {
+  return Hub().Level() == kShopTutorialLevel && !Hub().IsDoneTutorial(kShopTutorial) &&
+         engine::Prefs().GetInt(kEnergyChestDayKey, -1) != core::DateTime::Now().DayOfYear();
+}
+
+}  // namespace
+
+GamePlayState& State() { return *data::ResourceHelper::Instance()->GamePlayState; }
+
+void ReportTaskReady(const std::string& taskID) {
+  const std::string key = taskID + "CheckTask";
+  if (engine::Prefs().HasKey(key)) return;
+  engine::Prefs().SetString(key, "");
+  online::APIController::Instance()->TrackTask({"ta_" + taskID, "tacandone"});
+}
+
+void GamePlayState::OnEnable() {
+  for (int layout = 0; layout < std::ssize(Background); ++layout) Background[layout]->SetActive(layout == Hub().CurrentBoard);
+  RunAsync(Begin());
+}
+
+engine::Sequence GamePlayState::Begin() {
+  co_await engine::RealSeconds(kBeginDelay);
+  for (const KeshMessageType type : kHeard) core::Subscribe(type, *this);
+  Board().Run(Board().InitGameBoard());
+  CheckTaskNotification();
+  if (Hub().IsDoneTask(kFirstOrder) && Hub().Level() <= kLastLevelWithHand) Run(PointAtGenerator());
+}
+
+void GamePlayState::OnDisable() {
+  if (handTutorial_) handTutorial_->Destroy();
+  for (const KeshMessageType type : kHeard) core::Unsubscribe(type, *this);
+}
+
+void GamePlayState::Handle(const core::Message& message) {
+  if (message.type == KeshMessageType::OnLoadingCompleted) return OnArrival();
+  CheckTaskNotification();
+  if (message.type != KeshMessageType::OnItemSpawned) return;
+  if (const std::string& id = message.Text(0); id == kToolbox || id == kFortuneCookie) Board().cues.ShowOnce(id);
+}
+
+void GamePlayState::OnArrival() {
+  ads::Ads().activeBanner = false;
+  ads::Ads().HideBannerAds();
+  engine::Input().multiTouch = false;
+  ShowArrivalTutorial();
+  if (Hub().Level() == kHarbourLevel) {
+    Board().cues.ShowOnce("901_10_1_2");
+    if (Hub().CurrentBoard == 1) Board().cues.ShowOnce("901_10_1_3");
+  }
+}
+
+// One lesson to a visit.
+void GamePlayState::ShowArrivalTutorial() {
+  const TutorialCues& cues = Board().cues;
+  if (!Hub().IsDoneTutorial(kFirstMergeTutorial)) online::CloudService().LogUserGuideByStep("n1_game_start");
+  if (cues.ShowOnce(kFirstMergeTutorial)) return;
+  if (Board().goInQueue && cues.ShowOnce(kQueueTutorial)) return;
+  if (Hub().Level() == kTakeOutLevel && cues.ShowOnce("GetItemFromInventoryTutorial")) return;
+  if (ShopTutorialIsDue()) return cues.show(kShopTutorial);
+}
+
+void GamePlayState::CheckTaskNotification() {
+  int ready = 0;
+  for (const data::GameTask* task : Hub().ListGameCurrentTasks) {
+    if (!Hub().IsCompleteTask(task->TaskID)) continue;
+    ++ready;
+    ReportTaskReady(task->TaskID);
+  }
+  taskNotification->SetActive(ready > 0);
+  totalTask->SetText(std::to_string(ready));
+}
+
+// Here and below: a scene change asked for during another is dropped, so nothing may be undone ahead of it.
+void GamePlayState::MoveToBoard(int boardIndex) {
+  if (Loader().isLoading) return;
+  Hub().CurrentBoard = boardIndex;
+  Loader().LoadScene(shell::kMergeScene, true, true);
+}
+
+void GamePlayState::OnClickMenuBtn() {
+  if (Loader().isLoading) return;
+  ++ads::Ads().currentToMapCount;
+  ads::AfterInterstitial(*this, [] {
+    core::Send(KeshMessageType::OnBackToMergeScene);
+    Loader().LoadScene(shell::kDecorationScene, true, true);
+    ads::Ads().ShowStarter = true;
+  });
+}
+
+void GamePlayState::OnClickTaskBtn() {}
+
+void GamePlayState::ShowNotification(std::string_view text) {
+  if (notification->ActiveSelf()) return;
+  notification->SetActive(true);
+  kit::LabelOf(*notification)->SetText(text);
+  AfterRealSeconds(kToastSeconds, [this] { notification->SetActive(false); });
+}
+
+engine::Sequence GamePlayState::PointAtGenerator() {
+  handTutorial_ = PointingHand(Owner());
+  co_await engine::GameSeconds(kHandDelay);
+  while (Hub().Level() <= kLastLevelWithHand) {
+    co_await engine::GameSeconds(kHandPeriod);
+    if (ignoreLoopTutorial) continue;
+    const BoardController::Cells cells = Board().GetAllIHolerByItemID(kFirstGenerator);
+    const auto charged = std::ranges::find_if(
+        cells, [](const Ref<IHolder>& cell) { return cell->GetChildIngameItemData()->CurrentItemCandrop > 0; });
+    handTutorial_->SetActive(charged != cells.end());
+    if (charged == cells.end()) continue;
+    handTutorial_->SetScreenPosition((*charged)->GetPosition());
+    co_await engine::GameSeconds(kHandPeriod);
+  }
+}
+
+void GamePlayState::IgnoreLoopTutorial(bool Ignore) {
+  ignoreLoopTutorial = Ignore;
+  if (Ignore && handTutorial_) handTutorial_->SetActive(false);
+}
+
+void GamePlayState::HintMerge(std::string_view item, engine::Vec2 from, engine::Vec2 to) {
+  StopSequences();
+  if (handTutorial_) handTutorial_->SetActive(false);
+  Board().cues.hintMerge(item, from, to);
+}
+
+}  // namespace board

@@ -1,0 +1,47 @@
+#include "board/rules/prices.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "board/rules/item_rules.h"
+
+namespace board {
+namespace {
+
+constexpr int kItemCostPerGem = 25;
+
+struct LuckyPrize {
+  std::string_view currency;
+  int least, most;
+  int belowWithVideo, belowWithGems;  // the rolls that win it
+};
+
+constexpr LuckyPrize kLuckyPrizes[] = {
+    {data::kGemKey, 3, 5, 15, 0}, {data::kCoinKey, 80, 119, 55, 45}, {data::kEnergyKey, 18, 21, 95, 90}};
+
+}  // namespace
+
+int BubblePrice(const data::ItemDataBase& row) { return std::max(1, row.Cost / kItemCostPerGem); }
+
+int SpeedUpPrice(double secondsLeft, int period, int fullPrice) {
+  if (period == 0) return 1;
+  return static_cast<int>(std::clamp(secondsLeft * fullPrice / period, 1.0, double{INT_MAX}));
+}
+
+Disposal DisposalOf(const data::ItemDataBase& row, const data::KeyValueMaxLevel* family, int bestLevel) {
+  if (!family) return Disposal::kKeep;
+  const bool pastThreshold = bestLevel >= family->LevelThreshold;
+  if (pastThreshold && row.ItemLevel == bestLevel && family->LevelThreshold != 1) return Disposal::kKeep;
+  if (row.SellPrice != 0) return Disposal::kSell;
+  return pastThreshold ? Disposal::kRemove : Disposal::kKeep;
+}
+
+data::KeyValue LuckyGiftPrize(int roll, bool videoOdds, engine::RandomSource& dice) {
+  for (const LuckyPrize& prize : kLuckyPrizes) {
+    if (roll >= (videoOdds ? prize.belowWithVideo : prize.belowWithGems)) continue;
+    return {std::string(prize.currency), std::to_string(dice.Range(prize.least, prize.most + 1))};
+  }
+  return {std::string(kSmallTimeSkipItem), "1"};
+}
+
+}  // namespace board
