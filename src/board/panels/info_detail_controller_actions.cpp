@@ -1,0 +1,240 @@
+#include "ads/ad_routines.h"
+#include "board/game_play_controller.h"
+#include "board/game_play_state.h"
+#include "board/gem_shortage.h"
+#include "board/items/item_controller.h"
+#include "board/items/item_view.h"
+#include "board/panels/info_detail_controller.h"
+#include "board/rules/prices.h"
+#include "core/audio/audio_controller.h"
+#include "data/data_controller.h"
+#include "engine/localisation.h"
+#include "engine/services.h"
+#include "online/firebase_service_controller.h"
+#include "shell/rewards/reward_panel_controller.h"
+#include "shell/top_bar/top_bar_controller.h"
+#include "shell/ui_controller.h"
+
+namespace board {
+namespace {
+
+using ads::RewardedVideo;
+using core::KeshMessageType;
+using data::Hub;
+using data::IngameItemData;
+using data::ItemPtr;
+using engine::Ref;
+using online::CloudService;
+
+constexpr std::string_view kFirstGiftKey = "first_lucky_gift";
+// A video that fails to show never answers, and must not keep its bubble for ever.
+constexpr double kLongestVideoSeconds = 120;
+
+Ref<IItem> ViewOf(const ItemPtr& item) { return Board().GetItemController(item->InstanceID); }
+
+// Moves a stamp back by a whole period. Answers how much of the period has then passed.
+float SkipPeriod(double& stamp, int period) {
+  stamp -= period;
+  return period == 0 ? 1 : static_cast<float>((core::TimerNow() - stamp) / period);
+}
+
+int RollLuckyGift() {
+  if (engine::Prefs().GetInt(kFirstGiftKey) != 0) return engine::Random().Range(0, 100);
+  engine::Prefs().SetInt(kFirstGiftKey, 1);
+  return kBestLuckyRoll;
+}
+
+}  // namespace
+
+Ref<IItem> InfoDetailController::View() const { return idb ? ViewOf(iid) : nullptr; }
+
+void InfoDetailController::OnBtnConfirmSellClick() {
+  if (!View()) return;
+  HideAllButton();
+  UndoSell->SetActive(true);
+  BtnUndo->SetActive(true);
+  txtInfoDes->Owner().SetActive(false);
+  if (const int price = idb->SellPrice; price > 0) {
+    Hub().AddGold(price);
+    CloudService().LogEarn("coin", price, "coin_earn_item_sell");
+    engine::Find<shell::TopBarController>()->SpawnEarnGoldEffect(Owner().ScreenPosition(), price);
+  }
+  Board().DestroyItem(iid);
+  Board().CheckSubTypeDrop();
+  State().CheckTaskNotification();
+}
+
+void InfoDetailController::OnBtnUndoSellClick() {
+  if (!UndoSell->ActiveSelf()) return;
+  const int price = idb->SellPrice;
+  if (Hub().Gold() < price) return State().ShowNotification(engine::Translate("noti_cant_undo"));
+  Hub().AddGold(-price);
+  if (price > 0) CloudService().LogSpend("coin", price, "coin_spend_undo_sell");
+  core::Send(KeshMessageType::OnDataChange);
+
+  const ItemPtr item = iid;
+  SetUpData(nullptr);
+  Ref<IHolder> cell = Board().GetItemHolder(item->Point);
+  if (!cell->IsEmptyHolder()) cell = Board().GetRandomEmptyItemHolder();
+  if (!cell) return Hub().AddItemInQueue(item, true);
+  if (const Ref<IItem> view = Board().SpawnItemController(item, *cell, cell->GetPosition())) view->OnSelectItem(true);
+  State().CheckTaskNotification();
+}
+
+void InfoDetailController::OnBtnUseType4Click() {
+  if (const Ref<IItem> view = View()) view->OnSelectItem(true);
+  State().CheckTaskNotification();
+}
+
+void InfoDetailController::OnBtnInfoClick() {
+  if (iid) shell::UIController::Instance()->ShowLisItemByItemTypeID(iid->ID);
+}
+
+void InfoDetailController::OnBtnBtnOpenChestClick() {
+  const Ref<IItem> view = View();
+  if (!view || !IsClosedChest(*iid, *idb)) return;
+  iid->UnlockStart = IngameItemData::kUnlocking;
+  iid->DropItemTimeStamp = core::TimerNow();
+  Hub().SetCurrentUnlockChest(iid->InstanceID);
+  view->ReSetUpData();
+  view->GetITimer().OnTick();
+  ResetData();
+  State().CheckTaskNotification();
+}
+
+bool InfoDetailController::PayGems(int price, std::string_view source) {
+  isDoingTut = false;
+  if (Hub().Gem() < price) {
+    NotEnoughGem();
+    return false;
+  }
+  Hub().AddGem(-price);
+  CloudService().LogSpend("gem", std::max(1, price), source);
+  core::Send(KeshMessageType::OnDataChange);
+  return true;
+}
+
+void InfoDetailController::OnClickBtnRechargeOrBtnSpeedUp() {
+  const Ref<IItem> view = View();
+  if (!view || !CanBeHurried(*iid, *idb) || !PayGems(Cost, "gem_spend_speedUp")) return;
+  HurryUp(*view);
+  State().CheckTaskNotification();
+}
+
+void InfoDetailController::HurryUp(IItem& view) {
+  if (IsOpeningChest(*iid, *idb)) {
+    iid->CurrentItemCandrop = idb->MaxItemCanDrop();
+    iid->UnlockStart = IngameItemData::kOpen;
+    Hub().SetCurrentUnlockChest("");
+  }
+  if (IsSpentGenerator(*iid, *idb)) {
+    iid->CurrentItemCandrop = idb->NumberDropPerStack;
+    iid->DropItemTimeStamp = core::TimerNow();
+    iid->Stack = 1;
+  }
+  if (IsSpentAutoDropper(*iid, *idb)) {
+    iid->CurrentSubTypeItemCandrop = idb->DropPerStackSubType;
+    iid->SubTypeDropTimeStamp = core::TimerNow();
+    iid->StackSubType = 1;
+    Board().CheckSubTypeDrop();
+  }
+  view.DoAddTimeAnimation(1);
+  view.CheckCanDropItem();
+}
+
+void InfoDetailController::OnBtnSpeedAdsClick() {
+  if (!View()) return;
+  ads::ShowRewardedVideo(*this, {.placement = kRechargeAd,
+                                 .delay = RewardedVideo::Delay::kNone,
+                                 .record = RewardedVideo::Record::kAfterGrant,
+                                 .grant = Bind([this, item = iid] { RechargeByVideo(item); })});
+}
+
+// The item's next tick finds a whole period gone by, and credits it.
+void InfoDetailController::RechargeByVideo(const ItemPtr& item) {
+  const data::ItemDataBase& row = *Hub().GetItemDataBase(item->ID);
+  float progress = 0;
+  if (IsSpentGenerator(*item, row)) progress = SkipPeriod(item->DropItemTimeStamp, row.StackRecharge);
+  if (IsSpentAutoDropper(*item, row)) progress = SkipPeriod(item->SubTypeDropTimeStamp, row.SubTypeRecharge);
+  Hub().gameData.AdsSpeedUpTimeStamp = core::TimerNow();
+  if (const Ref<IItem> view = ViewOf(item); view && progress > 0) view->DoAddTimeAnimation(progress);
+  if (item != iid) return;
+  if (progress < 1) return ResetData();
+  SetActiveBtnRechargeAds(false);
+  SetActiveBtnRechargeOrSpeedUp(false);
+}
+
+void InfoDetailController::OnBtnUnlockClick() {
+  if (!View() || !IsBubble(*iid) || !PayGems(UnlockCost, "gem_spend_bubble_break")) return;
+  if (iid->ID != kLuckyGiftItem) return FreeBubble(iid);
+  isAdsUnlockLuckyGift = false;
+  OnEarnLuckyGift(ItemPtr(iid));
+}
+
+std::function<void()> InfoDetailController::HoldBubble() {
+  View()->SetWatchingAdsBubble(true);
+  const auto letGo = [bubble = iid] {
+    if (const Ref<IItem> view = ViewOf(bubble)) view->SetWatchingAdsBubble(false);
+  };
+  AfterGameSeconds(kLongestVideoSeconds, letGo);
+  return letGo;
+}
+
+void InfoDetailController::OnBtnUnlockBubbleAdsClick() {
+  if (!View() || !ads::Ads().IsRewardVideoAdsReady()) return;
+  const auto onEarned = [this, bubble = iid] {
+    isAdsUnlockLuckyGift = true;
+    if (bubble == iid) HideAllButton();
+  };
+  ads::ShowRewardedVideo(*this, {.placement = kBubbleAd,
+                                 .onEarned = onEarned,
+                                 .grant = Bind([this, bubble = iid] { FreeBubble(bubble); }),
+                                 .onSkipped = HoldBubble()});
+}
+
+void InfoDetailController::FreeBubble(const ItemPtr& bubble) {
+  const Ref<IItem> view = ViewOf(bubble);
+  if (!view || !IsBubble(*bubble)) return;
+  core::PlaySound("sfx_bubble_get");
+  ItemController::AllowAnotherBubble(bubble->ID);
+  Hub().RemoveListBubbleID(bubble->ID);
+  bubble->ITEM_STATUS = ITEM_STATUS::NONE;
+  view->SetUpData(bubble);
+  view->DOSpawnAnimation();
+  view->SetActiveItemEff(ITEM_EFFECT::goSelected, Board().CurrentSelectedItem == view);
+  BurstFoam(view->GetTransform());
+  ReSetUpData(bubble);
+  core::Send(KeshMessageType::OnItemOnBoardChange);
+  State().CheckTaskNotification();
+}
+
+void InfoDetailController::OnClickUnlockLuckyGift() {
+  if (!View() || !ads::Ads().IsRewardVideoAdsReady()) return;
+  ads::ShowRewardedVideo(*this, {.delay = RewardedVideo::Delay::kNone,
+                                 .record = RewardedVideo::Record::kNever,
+                                 .grant = Bind([this, gift = iid] { OnEarnLuckyGift(gift); }),
+                                 .onSkipped = HoldBubble()});
+}
+
+void InfoDetailController::OnEarnLuckyGift(const ItemPtr& gift) {
+  RunAsync(DelayEarnLuckyGift());
+  core::PlaySound("sfx_bubble_get");
+  ItemController::AllowAnotherBubble(gift->ID);
+  if (const Ref<IItem> view = ViewOf(gift)) view->OnRemove();
+  CheckResetWhenDestroyItemFinishTask(gift->InstanceID);
+  Board().CheckSubTypeDrop();
+  State().CheckTaskNotification();
+}
+
+engine::Sequence InfoDetailController::DelayEarnLuckyGift() {
+  co_await engine::NextFrame();
+  const std::string source(ItemController::LUCKY_GIFT_ADS_NAME);
+  const data::KeyValue prize = LuckyGiftPrize(RollLuckyGift(), isAdsUnlockLuckyGift, engine::Random());
+  shell::Grant({prize}, {.currencies = {source, source, source}});
+  Hub().SaveData(false);
+  ads::Ads().OnWatchAdsCompleted(source);
+  shell::RewardPanelController::Spawn({.Items = {prize}});
+  CloudService().LogAdsView(source);
+}
+
+}  // namespace board
