@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include "board/items/item_view.h"
+#include "board/merge_scene.h"
 #include "data/data_controller.h"
 #include "data/resource_helper.h"
 #include "engine/graphics/graphic.h"
@@ -27,7 +29,10 @@ void BeginPlayableScene(Object& scene) {
   scene.Add<data::ResourceHelper>();
 }
 
-void BuildMergeScene(Object& scene) { BeginPlayableScene(scene); }
+void BuildMergeScene(Object& scene) {
+  BeginPlayableScene(scene);
+  board::BuildMergeScene(scene);
+}
 
 void BuildDecorationScene(Object& scene) {
   BeginPlayableScene(scene);
@@ -49,6 +54,7 @@ void Register(std::string_view name, void (*build)(Object&)) {
 }  // namespace
 
 void RegisterScenes() {
+  board::RegisterAnimatedIcons();
   Register(shell::kMergeScene, BuildMergeScene);
   Register(shell::kDecorationScene, BuildDecorationScene);
   Register(shell::kLoadingScene, shell::BuildLoadingScene);

@@ -3,6 +3,7 @@
 #include "ads/ad_objects.h"
 #include "ads/ads_controller.h"
 #include "app/scenes.h"
+#include "board/game_play_controller.h"
 #include "core/audio/audio_controller.h"
 #include "core/global_timer.h"
 #include "core/message_manager.h"
@@ -109,6 +110,19 @@ void ConnectTopBar(data::DataHooks& hooks) {
   });
 }
 
+void ConnectBoard(data::DataHooks& hooks) {
+  using board::GamePlayController;
+  hooks.refreshOrderBadges.Connect(data::Hub(), [] {
+    if (GamePlayController::instance) board::Board().CheckItemOnBoardTask();
+  });
+  hooks.refreshItemQueue.Connect(data::Hub(), [] {
+    if (GamePlayController::instance) board::Board().InitInQueueItem();
+  });
+  hooks.enableChestOpening.Connect(data::Hub(), [](bool enable) {
+    if (GamePlayController::instance) board::Board().EnableAllChestCanOpen(enable);
+  });
+}
+
 void ConnectCloud(data::DataHooks& hooks) {
   using Cloud = online::FirebaseServiceController;
   Cloud& cloud = online::CloudService();
@@ -166,6 +180,7 @@ void ConnectHooks() {
   data::DataHooks& hooks = data::Hub().hooks;
   ConnectScenes(hooks);
   ConnectTopBar(hooks);
+  ConnectBoard(hooks);
   ConnectCloud(hooks);
   ConnectAds(hooks);
   ConnectOrders(hooks);

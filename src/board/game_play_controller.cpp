@@ -9,6 +9,7 @@
 #include "data/resource_helper.h"
 #include "engine/services.h"
 #include "shell/ui_controller.h"
+#include "tutorial/ids.h"
 
 namespace board {
 namespace {
@@ -52,7 +53,7 @@ engine::Sequence GamePlayController::InitGameBoard() {
   }
   Hub().hooks.rebuildOrderBar();
   co_await engine::GameSeconds(kFullBoardHintDelay);
-  if (Hub().IsDoneTutorial(kQueueTutorial)) CheckPassiveInventoryTutorial();
+  if (Hub().IsDoneTutorial(tutorial::kQueue)) CheckPassiveInventoryTutorial();
 }
 
 data::ItemList GamePlayController::PlaceSavedItems() {
@@ -121,7 +122,7 @@ void GamePlayController::RerangeIHChildIndex() {
 
 Ref<IItem> GamePlayController::SpawnItemController(ItemPtr iid, IHolder& ih, engine::Vec2 position) {
   const Ref<IItem> view = BoardController::SpawnItemController(iid, ih, position);
-  if (Hub().IsDoneTutorial(kQueueTutorial)) CheckPassiveInventoryTutorial();
+  if (Hub().IsDoneTutorial(tutorial::kQueue)) CheckPassiveInventoryTutorial();
   IntroduceItem(*iid);
   core::Send(core::KeshMessageType::OnItemOnBoardChange);
   if (goInQueue && !HasEmptyCell()) goInQueue->SetHandTutOff();

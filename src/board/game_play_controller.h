@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/board_controller.h"
-#include "board/tutorial_cues.h"
+#include "tutorial/start.h"
 
 namespace board {
 
@@ -18,7 +18,6 @@ class GamePlayController : public BoardController, public core::ITimer {
   engine::Ref<InventoryHolder> BtnInventory;
   engine::Ref<engine::Object> goBtnTask;
   engine::Ref<ItemInQueueController> goInQueue;  // empty while nothing waits for this layout
-  TutorialCues cues;
   int AdjustStepConfigCount = 0;  // merges since the last bubble
 
   engine::Sequence InitGameBoard();
@@ -40,9 +39,9 @@ class GamePlayController : public BoardController, public core::ITimer {
   void CheckCanMerge() override;
   // On a full board with nothing to merge, points the way to the inventory.
   void CheckPassiveInventoryTutorial();
-  void CheckTutorial205_7_1() { cues.ShowOnce("205_7_1"); }
-  void Spawn202_4_5() { cues.ShowOnce("202_4_5"); }
-  void Spawn206_4_4() { cues.ShowOnce("206_4_4"); }
+  void CheckTutorial205_7_1() { tutorial::StartOnce(tutorial::kGemPouch); }
+  void Spawn202_4_5() { tutorial::StartOnce(tutorial::kBottledLightning); }
+  void Spawn206_4_4() { tutorial::StartOnce(tutorial::kCrownJewel); }
   void Check206_4_3Tutorial();
 
  private:

@@ -4,6 +4,7 @@
 #include "board/rules/merge_rules.h"
 #include "core/lists.h"
 #include "data/data_controller.h"
+#include "tutorial/start.h"
 
 namespace board {
 namespace {
@@ -12,10 +13,7 @@ using data::Hub;
 using engine::Ref;
 using engine::Vec2;
 
-constexpr std::string_view kFridgeHintFlag = "passive_1_2_4";
-// Each has a tutorial of the same name for its first appearance.
-constexpr std::array<std::string_view, 4> kIntroducedItems{kBonusCoinsItem, "107_6_1", "209_4_5", "202_4_5"};
-constexpr std::string_view kFewGems = "206_4_2", kMoreGems = "206_4_3";
+constexpr std::array kIntroducedItems{tutorial::kCoinStack, tutorial::kChefsChest, tutorial::kMagicClock, tutorial::kBottledLightning};
 
 // What an order is waiting for is never suggested for merging.
 bool WorthHinting(const IItem& view) {
@@ -51,8 +49,8 @@ void GamePlayController::CheckCanMerge() {
   const Vec2 from = CellPositionOf(*icCanMerge1), onto = CellPositionOf(*icCanMerge2);
   icCanMerge1->DOCanMergeAnimation((onto - from).Normalized());
   icCanMerge2->DOCanMergeAnimation((from - onto).Normalized());
-  if (candidates[pair->from].id == kFirstGenerator && !Hub().IsDoneTutorial(kFridgeHintFlag)) {
-    Hub().AddDoneTutorial(kFridgeHintFlag);
+  if (candidates[pair->from].id == kFirstGenerator && !Hub().IsDoneTutorial(tutorial::kFridgeTwins)) {
+    Hub().AddDoneTutorial(tutorial::kFridgeTwins);
     State().PassiveTutorialMerge1_4_2(from, onto);
   }
 }
@@ -69,25 +67,23 @@ void GamePlayController::CheckPassiveInventoryTutorial() {
   CheckCanMerge();
   const auto spare = std::ranges::find_if(ItemControllers, WorthStoring);
   if (icCanMerge1 || spare == ItemControllers.end()) return;
-  if (Hub().IsDoneTutorial(kInventoryTutorial)) {
-    cues.hintStoring(CellPositionOf(**spare), BtnInventory->Owner().ScreenPosition());
-  } else {
+  if (!Hub().IsDoneTutorial(tutorial::kStorage)) {
     BtnInventory->CanClick = false;
-    cues.show(kInventoryTutorial);
+    tutorial::Start(tutorial::kStorage);
   }
 }
 
 void GamePlayController::IntroduceItem(const data::IngameItemData& item) {
-  if (core::Contains(kIntroducedItems, item.ID)) cues.ShowOnce(item.ID);
-  if (item.ID == kSmallTimeSkipItem && IsBubble(item)) cues.ShowOnce(kBubbleTutorial);
-  if (item.ID == kMoreGems) Check206_4_3Tutorial();
-  if (item.ID == kFewGems) {
-    if (const auto twins = FirstTwins(kFewGems)) State().PassiveTutorialMerge206_4_2(twins->first, twins->second);
+  if (core::Contains(kIntroducedItems, item.ID)) tutorial::StartOnce(item.ID);
+  if (item.ID == kSmallTimeSkipItem && IsBubble(item)) tutorial::StartOnce(tutorial::kBubble);
+  if (item.ID == tutorial::kMoreGemsTwins) Check206_4_3Tutorial();
+  if (item.ID == tutorial::kFewGemsTwins) {
+    if (const auto twins = FirstTwins(tutorial::kFewGemsTwins)) State().PassiveTutorialMerge206_4_2(twins->first, twins->second);
   }
 }
 
 void GamePlayController::Check206_4_3Tutorial() {
-  if (const auto twins = FirstTwins(kMoreGems)) State().PassiveTutorialMerge206_4_3(twins->first, twins->second);
+  if (const auto twins = FirstTwins(tutorial::kMoreGemsTwins)) State().PassiveTutorialMerge206_4_3(twins->first, twins->second);
 }
 
 std::optional<std::pair<Vec2, Vec2>> GamePlayController::FirstTwins(std::string_view ID) {

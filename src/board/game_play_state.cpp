@@ -7,10 +7,11 @@
 #include "data/resource_helper.h"
 #include "engine/input/input.h"
 #include "engine/services.h"
-#include "online/api_controller.h"
 #include "online/firebase_service_controller.h"
 #include "shell/kit/widgets.h"
 #include "shell/scenes/scene_controller.h"
+#include "tutorial/start.h"
+#include "restaurant/tasks/task_rules.h"
 
 namespace board {
 namespace {
@@ -29,29 +30,20 @@ constexpr std::string_view kFirstOrder = "0_1_1";
 constexpr int kLastLevelWithHand = 3;
 constexpr double kHandDelay = 5, kHandPeriod = 3;
 
-constexpr std::string_view kToolbox = "23_6_1", kFortuneCookie = "27_4_1";
 constexpr int kTakeOutLevel = 3, kShopTutorialLevel = 5, kHarbourLevel = 92;
-constexpr std::string_view kShopTutorial = "ShopTutorial";
 // The preference with the day of the year on which the shop's energy chest was last claimed.
 constexpr std::string_view kEnergyChestDayKey = "Ad_EnergyChest";
 
 shell::SceneController& Loader() { return *shell::SceneController::Instance(); }
 
 bool ShopTutorialIsDue() {
-  return Hub().Level() == kShopTutorialLevel && !Hub().IsDoneTutorial(kShopTutorial) &&
+  return Hub().Level() == kShopTutorialLevel && !Hub().IsDoneTutorial(tutorial::kShop) &&
          engine::Prefs().GetInt(kEnergyChestDayKey, -1) != core::DateTime::Now().DayOfYear();
 }
 
 }  // namespace
 
 GamePlayState& State() { return *data::ResourceHelper::Instance()->GamePlayState; }
-
-void ReportTaskReady(const std::string& taskID) {
-  const std::string key = taskID + "CheckTask";
-  if (engine::Prefs().HasKey(key)) return;
-  engine::Prefs().SetString(key, "");
-  online::APIController::Instance()->TrackTask({"ta_" + taskID, "tacandone"});
-}
 
 void GamePlayState::OnEnable() {
   for (int layout = 0; layout < std::ssize(Background); ++layout) Background[layout]->SetActive(layout == Hub().CurrentBoard);
@@ -75,7 +67,7 @@ void GamePlayState::Handle(const core::Message& message) {
   if (message.type == KeshMessageType::OnLoadingCompleted) return OnArrival();
   CheckTaskNotification();
   if (message.type != KeshMessageType::OnItemSpawned) return;
-  if (const std::string& id = message.Text(0); id == kToolbox || id == kFortuneCookie) Board().cues.ShowOnce(id);
+  if (const std::string& id = message.Text(0); id == tutorial::kToolbox || id == tutorial::kFortuneCookie) tutorial::StartOnce(id);
 }
 
 void GamePlayState::OnArrival() {
@@ -84,28 +76,22 @@ void GamePlayState::OnArrival() {
   engine::Input().multiTouch = false;
   ShowArrivalTutorial();
   if (Hub().Level() == kHarbourLevel) {
-    Board().cues.ShowOnce("901_10_1_2");
-    if (Hub().CurrentBoard == 1) Board().cues.ShowOnce("901_10_1_3");
+    tutorial::StartOnce(tutorial::kHarbourDoor);
+    if (Hub().CurrentBoard == 1) tutorial::StartOnce(tutorial::kHarbour);
   }
 }
 
 // One lesson to a visit.
 void GamePlayState::ShowArrivalTutorial() {
-  const TutorialCues& cues = Board().cues;
-  if (!Hub().IsDoneTutorial(kFirstMergeTutorial)) online::CloudService().LogUserGuideByStep("n1_game_start");
-  if (cues.ShowOnce(kFirstMergeTutorial)) return;
-  if (Board().goInQueue && cues.ShowOnce(kQueueTutorial)) return;
-  if (Hub().Level() == kTakeOutLevel && cues.ShowOnce("GetItemFromInventoryTutorial")) return;
-  if (ShopTutorialIsDue()) return cues.show(kShopTutorial);
+  if (!Hub().IsDoneTutorial(tutorial::kFirstGame)) online::CloudService().LogUserGuideByStep("n1_game_start");
+  if (tutorial::StartOnce(tutorial::kFirstGame)) return;
+  if (Board().goInQueue && tutorial::StartOnce(tutorial::kQueue)) return;
+  if (Hub().Level() == kTakeOutLevel && tutorial::StartOnce(tutorial::kTakeFromInventory)) return;
+  if (ShopTutorialIsDue()) return tutorial::Start(tutorial::kShop);
 }
 
 void GamePlayState::CheckTaskNotification() {
-  int ready = 0;
-  for (const data::GameTask* task : Hub().ListGameCurrentTasks) {
-    if (!Hub().IsCompleteTask(task->TaskID)) continue;
-    ++ready;
-    ReportTaskReady(task->TaskID);
-  }
+  const int ready = restaurant::CountFinishableTasks();
   taskNotification->SetActive(ready > 0);
   totalTask->SetText(std::to_string(ready));
 }
@@ -157,10 +143,9 @@ void GamePlayState::IgnoreLoopTutorial(bool Ignore) {
   if (Ignore && handTutorial_) handTutorial_->SetActive(false);
 }
 
-void GamePlayState::HintMerge(std::string_view item, engine::Vec2 from, engine::Vec2 to) {
+void GamePlayState::HintMerge(engine::Vec2 /*from*/, engine::Vec2 /*to*/) {
   StopSequences();
   if (handTutorial_) handTutorial_->SetActive(false);
-  Board().cues.hintMerge(item, from, to);
 }
 
 }  // namespace board

@@ -28,9 +28,9 @@ class GamePlayState : public engine::State, public core::IMessageHandle {
 
   void IgnoreLoopTutorial(bool Ignore);
   // Each sends the beginner's hand away for the rest of the visit.
-  void PassiveTutorialMerge1_4_2(engine::Vec2 from, engine::Vec2 to) { HintMerge("1_2_4", from, to); }
-  void PassiveTutorialMerge206_4_2(engine::Vec2 from, engine::Vec2 to) { HintMerge("206_4_2", from, to); }
-  void PassiveTutorialMerge206_4_3(engine::Vec2 from, engine::Vec2 to) { HintMerge("206_4_3", from, to); }
+  void PassiveTutorialMerge1_4_2(engine::Vec2 from, engine::Vec2 to) { HintMerge(from, to); }
+  void PassiveTutorialMerge206_4_2(engine::Vec2 from, engine::Vec2 to) { HintMerge(from, to); }
+  void PassiveTutorialMerge206_4_3(engine::Vec2 from, engine::Vec2 to) { HintMerge(from, to); }
 
  private:
   void OnEnable() override;
@@ -39,15 +39,12 @@ class GamePlayState : public engine::State, public core::IMessageHandle {
   void OnArrival();
   void ShowArrivalTutorial();
   engine::Sequence PointAtGenerator();
-  void HintMerge(std::string_view item, engine::Vec2 from, engine::Vec2 to);
+  void HintMerge(engine::Vec2 from, engine::Vec2 to);
 
   engine::Ref<engine::Object> handTutorial_;
 };
 
 // For the parts of the merge scene, which never outlive it.
 GamePlayState& State();
-
-// Tells the event log that a main order can be served, once in the life of an installation.
-void ReportTaskReady(const std::string& taskID);
 
 }  // namespace board

@@ -32,6 +32,19 @@ Object& Band(Object& parent, std::string name, float line, float height) {
   return parent.Child(std::move(name)).Spanning(kBottom, height).At(0, -line);
 }
 
+// Hides the grid while its own object is inactive. The items stay awake, so their timers and changes go on unseen.
+class GridSwitch : public Component {
+ public:
+  Ref<Object> grid;
+
+ private:
+  void OnEnable() override { Show(true); }
+  void OnDisable() override { Show(false); }
+  void Show(bool shown) {
+    if (grid) grid->alpha = shown ? 1 : 0;
+  }
+};
+
 struct Scenery {
   std::string_view name, horizon, awning;
 };
@@ -39,7 +52,7 @@ struct Scenery {
 Object& BuildBackground(Object& parent, const Scenery& scenery) {
   constexpr int kPanelsEachSide = 2;
   Object& background = parent.Child(std::string(scenery.name)).Stretched();
-  kit::Backdrop(background, "ui_sky").Stretched(-kBleed, -kBleed / 2, -kBleed, kCounterEdge - 4);
+  kit::Backdrop(background, "ui_sky").Stretched(-kBleed, -kBleed / 4, -kBleed, kCounterEdge - 4);
   for (int i = -kPanelsEachSide; i <= kPanelsEachSide; ++i) {
     kit::Picture(background, scenery.horizon).Pinned(kBottom).At(i * kLayoutWidth, 2 - kCounterEdge);
   }
@@ -68,7 +81,6 @@ Object& BuildCells(Object& frame) {
 
 GamePlayController& BuildBoard(Object& column) {
   Object& frame = kit::Picture(column, "board_frame", {1068, 852}).Named("Board").Anchored(kBottom).At(0, -kBoardLine);
-  // The controller stays awake while the shop hides the grid.
   auto& board = column.Add<GamePlayController>();
   board.itemHoldersContain = BuildCells(frame);
   board.pfIem = kItemView;
@@ -89,9 +101,8 @@ void BuildMenu(Object& column, GamePlayState& state) {
   kit::IconButton(column, "OnClickMenuBtn", {state, &GamePlayState::OnClickMenuBtn}, Tone::kOrange, kit::Glyph("🏠"), kMenuButtonSize)
       .Anchored(kBottom)
       .At(432, -kMenuLine);
-  Spot(column, "DailyMissionSpot", {-216, -kMenuLine});
+  Spot(column, "OfferSpot", {-216, -kMenuLine});
   Spot(column, "ShopSpot", {216, -kMenuLine});
-  Spot(column, "OfferSpot", {-446, -kCardsFoot - 290});
 }
 
 // From beside the queue to the right edge of the screen, however wide that is.
@@ -134,7 +145,8 @@ void BuildMergeScene(Object& scene) {
   GamePlayController& board = BuildBoard(column);
   board.BtnInventory = inventory;
   board.goBtnTask = state.taskBtn;
-  hub.GridObject = board.itemHoldersContain->Find("Tiles");
+  hub.GridObject = column.Child("GridSwitch");
+  hub.GridObject->Add<GridSwitch>().grid = board.itemHoldersContain;
 
   shell::BuildTopBar(safe);
   state.notification = kit::Toast(column).At(0, 130);

@@ -1,5 +1,7 @@
 #include "shell/ui_controller.h"
 
+#include "board/panels/info_detail_controller.h"
+#include "board/panels/list_item_info_panel_controller.h"
 #include "data/data_controller.h"
 #include "restaurant/level/discovery_rewards_panel.h"
 #include "shell/rewards/flights.h"
@@ -31,6 +33,13 @@ int FamilyOf(Kind kind) {
 }
 
 }  // namespace
+
+void UIController::OnShowInfo(data::ItemPtr iid) { InfoDetailController->SetUpData(std::move(iid)); }
+
+void UIController::ShowLisItemByItemTypeID(std::string_view ID) {
+  for (const auto& open : engine::FindAll<board::ListItemInfoPanelController>()) open->Owner().Destroy();
+  board::ListItemInfoPanelController::Spawn(ID);
+}
 
 engine::Ref<Object> UIController::GetFlyAnimationTarget(int TypeItemID) const {
   const auto topBar = engine::Find<TopBarController>();

@@ -2,10 +2,16 @@
 // slides the side menus in and out, and knows the spots on screen that other features aim at.
 #pragma once
 
+#include "data/records/ingame_item_data.h"
 #include "data/records/progress_rows.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/singleton.h"
 #include "shell/rewards/grant.h"
+
+namespace board {
+class InfoDetailController;
+class InventoryPanelController;
+}  // namespace board
 
 namespace shell {
 
@@ -16,6 +22,14 @@ class UIController : public engine::Singleton<UIController> {
   // The board sets these three, the restaurant its Play button.
   engine::Ref<engine::Object> tfInQueue, btnInventory, GridObject;
   engine::Ref<engine::Object> goBtnPlay;
+  // Empty outside the merge scene.
+  engine::Ref<board::InfoDetailController> InfoDetailController;
+  engine::Ref<board::InventoryPanelController> InventoryPanelController;
+
+  // Shows an item, or nothing, in the strip under the board.
+  void OnShowInfo(data::ItemPtr iid);
+  // Opens the merge-chain panel, in place of any that is open.
+  void ShowLisItemByItemTypeID(std::string_view ID);
 
   // Grants one of a reward and flies its icon from `spawnPosition`.
   void SpawnReward(const std::string& rewardID, const engine::Object& spawnPosition, bool ajustSpawnPos);

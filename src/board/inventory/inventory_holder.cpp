@@ -7,6 +7,7 @@
 #include "core/audio/audio_controller.h"
 #include "data/data_controller.h"
 #include "engine/localisation.h"
+#include "tutorial/ids.h"
 
 namespace board {
 namespace {
@@ -20,7 +21,7 @@ void Explain(std::string_view key) { State().ShowNotification(engine::Translate(
 
 // What the first lesson stored has to stay there, for the next level's lesson takes it out.
 bool RefusedUntilNextLevel() {
-  const bool closed = Hub().Level() == kStorageLessonLevel && Hub().IsDoneTutorial(kInventoryTutorial);
+  const bool closed = Hub().Level() == kStorageLessonLevel && Hub().IsDoneTutorial(tutorial::kStorage);
   if (closed) Explain("tut_20000000_1");
   return closed;
 }

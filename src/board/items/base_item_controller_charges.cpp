@@ -3,7 +3,7 @@
 #include "board/items/base_item_controller.h"
 #include "core/audio/audio_controller.h"
 #include "data/data_controller.h"
-#include "shell/ui_controller.h"
+#include "online/push_notification_controller.h"
 
 namespace board {
 namespace {
@@ -29,6 +29,7 @@ void BaseItemController::DropItemWhenClick() {
   if (!PayForDrop()) return;
   core::PlaySound("sfx_spawn_manual");
   itemData->Stack = --itemData->CurrentItemCandrop > 0 ? 1 : 0;
+  if (itemData->Stack == 0) online::PushNotificationController::Instance()->ReSetNoti_ItemRecharged();
 
   std::string id = GetInitItemID(fmt::format("{}_{}", itemDataBase->ItemTypeID, itemDataBase->ItemType));
   if (id.empty()) id = itemData->GetItemCanDropID(*itemDataBase);

@@ -3,6 +3,7 @@
 #include "board/board_controller.h"
 #include "core/audio/audio_controller.h"
 #include "data/data_controller.h"
+#include "online/push_notification_controller.h"
 
 namespace board {
 
@@ -33,8 +34,12 @@ bool ItemSourceController::SetCurrentItemCandrop() {
       return false;
     case item_type::kChest:
     case item_type::kOven: return OpenWhenDue();
-    default: itemData->SetCurrentItemCandrop(*itemDataBase); return true;
+    default: break;
   }
+  const bool wasEmpty = itemData->CurrentItemCandrop == 0;
+  itemData->SetCurrentItemCandrop(*itemDataBase);
+  if (wasEmpty && itemData->CurrentItemCandrop > 0) online::PushNotificationController::Instance()->ReSetNoti_ItemRecharged();
+  return true;
 }
 
 bool ItemSourceController::OpenWhenDue() {

@@ -12,6 +12,7 @@
 #include "online/firebase_service_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "shell/ui_controller.h"
+#include "online/push_notification_controller.h"
 
 namespace board {
 namespace {
@@ -111,6 +112,7 @@ void ItemController::Consume() {
     BoardController->OnUseItemSpeedUp(data::ResourceHelper::TimeSipItem.ForLevel(itemDataBase->ItemLevel));
     core::PlaySound("sfx_activate_timeskip");
     online::CloudService().LogEventBoosterUsed(itemData->ID);
+    online::PushNotificationController::Instance()->ReSetNoti_ItemRecharged();
   } else if (core::Contains(kPayingFamilies, itemDataBase->ItemTypeID)) {
     for (const shell::Payout& payout : shell::Grant({{itemData->ID, "1"}}, UseRule())) {
       engine::Find<shell::TopBarController>()->SpawnEarnEffect(payout, Owner().ScreenPosition());

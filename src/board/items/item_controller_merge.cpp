@@ -6,6 +6,7 @@
 #include "core/lists.h"
 #include "data/data_controller.h"
 #include "engine/random.h"
+#include "tutorial/ids.h"
 
 namespace board {
 namespace {
@@ -30,7 +31,7 @@ std::string_view ChooseBubbleContent(const ItemDataBase& result, bool forOrder) 
   constexpr int kHighestRoll = 99;
   const int roll = forOrder || !ItemController::canAddBubble209_4_1 ? kHighestRoll : RollPercent();
   const bool hasTimeSkip = !Hub().GetAllItemsByItemID({"209_4_2", "209_4_3", "209_4_4", "209_4_5"}).empty();
-  if (Hub().IsDoneTutorial(kBubbleTutorial) && (roll >= Hub().DoubleBubbleConfig().Change209_4_1_Percent || hasTimeSkip)) {
+  if (Hub().IsDoneTutorial(tutorial::kBubble) && (roll >= Hub().DoubleBubbleConfig().Change209_4_1_Percent || hasTimeSkip)) {
     return result.ID;
   }
   ItemController::canAddBubble209_4_1 = false;
@@ -74,9 +75,9 @@ void ItemController::CheckSealCarton() {
 
 void ItemController::CheckFirstTimes() {
   const std::string& id = itemDataBase->ID;
-  if (id == "202_4_5") Board().Spawn202_4_5();
-  if (id == "206_4_4") Board().Spawn206_4_4();
-  if (id == "206_4_3") Board().Check206_4_3Tutorial();
+  if (id == tutorial::kBottledLightning) Board().Spawn202_4_5();
+  if (id == tutorial::kCrownJewel) Board().Spawn206_4_4();
+  if (id == tutorial::kMoreGemsTwins) Board().Check206_4_3Tutorial();
 }
 
 void ItemController::CheckDropItemAfterMerge(const ItemDataBase& newItemDataBase) {
@@ -109,7 +110,7 @@ void ItemController::RollForBubble(const ItemDataBase& result) {
 }
 
 void ItemController::RollForLuckyGift() {
-  if (!canAddBubbleLuckyGift || !Hub().IsDoneTutorial(kBubbleTutorial)) return;
+  if (!canAddBubbleLuckyGift || !Hub().IsDoneTutorial(tutorial::kBubble)) return;
   const Ref<IHolder> cell = BoardController->GetEmptyItemHolderNearest(Point());
   if (!cell || BoardController->CountBubbleItem() >= kBubblesThatCrowdOutGift) return;
   if (RollPercent() >= Hub().DoubleBubbleConfig().LuckyGiftPercent) return;

@@ -9,12 +9,12 @@
 #include "data/data_controller.h"
 #include "engine/localisation.h"
 #include "online/firebase_service_controller.h"
+#include "tutorial/start.h"
 
 namespace board {
 namespace {
 
 using data::Hub;
-using data::IngameItemData;
 using engine::Object;
 using engine::Translate;
 namespace item_type = data::item_type;
@@ -30,7 +30,7 @@ bool VideoAvailable(std::string_view placement) {
 
 // Whether a video may stand beside a price, or in its place. Reports that one was on offer.
 bool ConsiderVideo(const std::string& placement) {
-  if (!Hub().IsDoneTutorial(kRechargeTutorial) || !ads::CanOfferVideo(placement)) return false;
+  if (!Hub().IsDoneTutorial(tutorial::kRecharge) || !ads::CanOfferVideo(placement)) return false;
   online::CloudService().LogEvent("ads_show", {{"source", placement}});
   return Hub().Level() >= kVideoLevel;
 }
@@ -41,10 +41,6 @@ void ShowPrice(engine::Label& label, int gems) {
 }
 
 std::string TimeText(double seconds) { return core::ToolHelper::GetTextTime(seconds, true); }
-
-bool IsClosedChest(const IngameItemData& item, const data::ItemDataBase& row) {
-  return row.ItemType == item_type::kChest && item.UnlockStart == IngameItemData::kClosed;
-}
 
 }  // namespace
 
@@ -124,7 +120,7 @@ void InfoDetailController::OfferLuckyGift() {
 }
 
 void InfoDetailController::OfferBubble() {
-  const bool free = !Hub().IsDoneTutorial(kBubbleTutorial) || Hub().Level() < kPaidBubbleLevel;
+  const bool free = !Hub().IsDoneTutorial(tutorial::kBubble) || Hub().Level() < kPaidBubbleLevel;
   isDoingTut |= free;
   UnlockCost = free ? 0 : BubblePrice(*idb);
   ShowPrice(*txtUnlockCost, UnlockCost);
@@ -183,13 +179,13 @@ void InfoDetailController::ChooseRechargeButton() {
 
 // Speeding up is unknown until the tutorial has introduced it, with the first empty coffee maker.
 void InfoDetailController::CheckRechargeTutorial() {
-  const bool known = Hub().IsDoneTutorial(kRechargeTutorial);
+  const bool known = Hub().IsDoneTutorial(tutorial::kRecharge);
   if (isDoingTut || Hub().Level() < kSpeedUpLevel || (!known && iid->ID != kRechargeTutorialItem)) {
     SetActiveBtnRechargeOrSpeedUp(false);
   } else if (!known) {
     SetSpeedUpCost(0);
     isDoingTut = true;
-    Board().cues.ShowOnce(kRechargeTutorial);
+    tutorial::StartOnce(tutorial::kRecharge);
   }
 }
 

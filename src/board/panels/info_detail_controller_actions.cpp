@@ -14,6 +14,7 @@
 #include "shell/rewards/reward_panel_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "shell/ui_controller.h"
+#include "online/push_notification_controller.h"
 
 namespace board {
 namespace {
@@ -131,6 +132,7 @@ void InfoDetailController::HurryUp(IItem& view) {
     iid->CurrentItemCandrop = idb->NumberDropPerStack;
     iid->DropItemTimeStamp = core::TimerNow();
     iid->Stack = 1;
+    online::PushNotificationController::Instance()->ReSetNoti_ItemRecharged();
   }
   if (IsSpentAutoDropper(*iid, *idb)) {
     iid->CurrentSubTypeItemCandrop = idb->DropPerStackSubType;

@@ -5,6 +5,7 @@
 #include "board/inventory/inventory_item_controller.h"
 #include "board/panels/list_item_info_view.h"
 #include "data/data_controller.h"
+#include "engine/localisation.h"
 #include "shell/kit/motion.h"
 #include "shell/widgets/item_info_buttons.h"
 

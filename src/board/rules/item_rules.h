@@ -32,6 +32,10 @@ inline bool BelongsToBoard(const data::ItemDataBase& row, int layout) {
   return row.BoardConfig == data::kBothBoards || row.BoardConfig == layout;
 }
 
+inline bool IsClosedChest(const data::IngameItemData& item, const data::ItemDataBase& row) {
+  return row.ItemType == data::item_type::kChest && item.UnlockStart == data::IngameItemData::kClosed;
+}
+
 // The three things that a player can pay to hurry.
 inline bool IsOpeningChest(const data::IngameItemData& item, const data::ItemDataBase& row) {
   return row.ItemType == data::item_type::kChest && item.UnlockStart == data::IngameItemData::kUnlocking;
@@ -43,6 +47,10 @@ inline bool IsSpentGenerator(const data::IngameItemData& item, const data::ItemD
 
 inline bool IsSpentAutoDropper(const data::IngameItemData& item, const data::ItemDataBase& row) {
   return DropsByItself(row) && item.CurrentSubTypeItemCandrop == 0;
+}
+
+inline bool CanBeHurried(const data::IngameItemData& item, const data::ItemDataBase& row) {
+  return IsOpeningChest(item, row) || IsSpentGenerator(item, row) || IsSpentAutoDropper(item, row);
 }
 
 }  // namespace board

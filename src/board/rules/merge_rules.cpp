@@ -18,7 +18,7 @@ std::optional<HintPair> PairAmongTwins(std::span<const HintCandidate> candidates
   for (size_t i = 0; i < candidates.size(); ++i) {
     if (candidates[i].id == id) twins.push_back(i);
   }
-  std::ranges::stable_sort(twins, std::greater{}, [=](size_t i) { return candidates[i].priority; });
+  std::ranges::sort(twins, {}, [=](size_t i) { return std::pair(-candidates[i].priority, i); });
   const auto free = std::ranges::find_if(twins, [=](size_t i) { return candidates[i].free; });
   if (twins.size() < 2 || free == twins.end()) return std::nullopt;
   return HintPair{*free, free == twins.begin() ? twins[1] : twins[0]};

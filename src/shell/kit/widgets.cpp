@@ -91,13 +91,13 @@ Part<Image> Backdrop(Object& parent, std::string_view picture) {
   return backdrop;
 }
 
-Object& Awning(Object& parent, float height) {
+Object& Awning(Object& parent, float height, std::string_view stripes) {
   // Enough stripes for the widest window; those off the screen cost nothing.
   constexpr int kPairsEachSide = 12;
   constexpr float kPairWidth = 180;
   Object& awning = parent.Child("Awning").Spanning(kTop, height);
   for (int i = -kPairsEachSide; i < kPairsEachSide; ++i) {
-    Picture(awning, "ui_awning", {kPairWidth, height}).At((i + 0.5) * kPairWidth, 0);
+    Picture(awning, stripes, {kPairWidth, height}).At((i + 0.5) * kPairWidth, 0);
   }
   return awning;
 }

@@ -67,7 +67,7 @@ std::string WithIcon(std::string_view picture, std::string_view text);
 // A picture that fills the parent and hides what is under it.
 Part<engine::Image> Backdrop(Object& parent, std::string_view picture);
 // The striped awning along the top of the parent.
-Object& Awning(Object& parent, float height = 224);
+Object& Awning(Object& parent, float height = 224, std::string_view stripes = "ui_awning");
 
 // Surfaces. A well is sunk into a cream panel, a card stands out from anything, a slab is a card in a button's tone.
 Part<engine::Image> Well(Object& parent, Vec2 size);
