@@ -45,7 +45,8 @@ void BoardController::AddIngameItemData(const ItemPtr& iid) {
 }
 
 void BoardController::SetCurrentUnlockItemLevel(std::string_view ID) {
-  if (const data::ItemDataBase* row = Hub().GetItemDataBase(ID)) SetCurrentUnlockItemLevel(row->ItemTypeID, row->ItemLevel);
+  if (const data::ItemDataBase* row = Hub().GetItemDataBase(ID))
+    SetCurrentUnlockItemLevel(row->ItemTypeID, row->ItemLevel);
 }
 
 void BoardController::SetCurrentUnlockItemLevel(int ID, int Value) {
@@ -78,7 +79,9 @@ BoardController::Cells BoardController::CellsAt(const std::vector<Point>& points
 
 BoardController::Cells BoardController::GetNeighbor10Point(Point point) const { return CellsAt(EdgeNeighbours(point)); }
 
-BoardController::Cells BoardController::GetNeighborsPoint(Point point) const { return CellsAt(SurroundingCells(point)); }
+BoardController::Cells BoardController::GetNeighborsPoint(Point point) const {
+  return CellsAt(SurroundingCells(point));
+}
 
 bool BoardController::HasEmptyCell() const { return FreeCells(*IIDOnBoard).any(); }
 
@@ -97,7 +100,8 @@ Ref<IHolder> BoardController::GetEmptyItemHolderNearest(Point point) const {
 }
 
 Ref<IItem> BoardController::GetItemController(std::string_view instanceID) const {
-  return FirstOf(ItemControllers, [=](const IItem& view) { return view.GetIngameItemData()->InstanceID == instanceID; });
+  return FirstOf(ItemControllers,
+                 [=](const IItem& view) { return view.GetIngameItemData()->InstanceID == instanceID; });
 }
 
 Ref<IItem> BoardController::GetItemControllerByItemID(std::string_view ItemID, ITEM_STATUS status) const {
@@ -111,8 +115,8 @@ Ref<IItem> BoardController::ItemDraggedBy(const engine::PointerEvent& event) con
 }
 
 int BoardController::CountBubbleItem() const {
-  return static_cast<int>(
-      std::ranges::count_if(ItemControllers, [](const Ref<IItem>& view) { return IsBubble(*view->GetIngameItemData()); }));
+  return static_cast<int>(std::ranges::count_if(
+      ItemControllers, [](const Ref<IItem>& view) { return IsBubble(*view->GetIngameItemData()); }));
 }
 
 Ref<IItem> BoardController::PlaceView(ItemPtr iid, IHolder& cell) {

@@ -90,7 +90,8 @@ void GamePlayController::InitInQueueItem() {
     const data::ItemList waiting = QueuedForThisBoard();
     anchor.SetActive(!waiting.empty());
     if (waiting.empty()) return;
-    goInQueue = engine::Instantiate(data::ResourceHelper::Instance()->pfItemInQueue, anchor).Get<ItemInQueueController>();
+    goInQueue =
+        engine::Instantiate(data::ResourceHelper::Instance()->pfItemInQueue, anchor).Get<ItemInQueueController>();
     goInQueue->SetUpData(waiting.front());
   }
   goInQueue->UpDateNumber();

@@ -18,7 +18,7 @@ class GamePlayController : public BoardController, public core::ITimer {
   engine::Ref<InventoryHolder> BtnInventory;
   engine::Ref<engine::Object> goBtnTask;
   engine::Ref<ItemInQueueController> goInQueue;  // empty while nothing waits for this layout
-  int AdjustStepConfigCount = 0;  // merges since the last bubble
+  int AdjustStepConfigCount = 0;                 // merges since the last bubble
 
   engine::Sequence InitGameBoard();
   void InitInQueueItem();

@@ -13,7 +13,8 @@ using data::Hub;
 using engine::Ref;
 using engine::Vec2;
 
-constexpr std::array kIntroducedItems{tutorial::kCoinStack, tutorial::kChefsChest, tutorial::kMagicClock, tutorial::kBottledLightning};
+constexpr std::array kIntroducedItems{tutorial::kCoinStack, tutorial::kChefsChest, tutorial::kMagicClock,
+                                      tutorial::kBottledLightning};
 
 // What an order is waiting for is never suggested for merging.
 bool WorthHinting(const IItem& view) {
@@ -78,12 +79,14 @@ void GamePlayController::IntroduceItem(const data::IngameItemData& item) {
   if (item.ID == kSmallTimeSkipItem && IsBubble(item)) tutorial::StartOnce(tutorial::kBubble);
   if (item.ID == tutorial::kMoreGemsTwins) Check206_4_3Tutorial();
   if (item.ID == tutorial::kFewGemsTwins) {
-    if (const auto twins = FirstTwins(tutorial::kFewGemsTwins)) State().PassiveTutorialMerge206_4_2(twins->first, twins->second);
+    if (const auto twins = FirstTwins(tutorial::kFewGemsTwins))
+      State().PassiveTutorialMerge206_4_2(twins->first, twins->second);
   }
 }
 
 void GamePlayController::Check206_4_3Tutorial() {
-  if (const auto twins = FirstTwins(tutorial::kMoreGemsTwins)) State().PassiveTutorialMerge206_4_3(twins->first, twins->second);
+  if (const auto twins = FirstTwins(tutorial::kMoreGemsTwins))
+    State().PassiveTutorialMerge206_4_3(twins->first, twins->second);
 }
 
 std::optional<std::pair<Vec2, Vec2>> GamePlayController::FirstTwins(std::string_view ID) {

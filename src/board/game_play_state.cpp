@@ -8,10 +8,10 @@
 #include "engine/input/input.h"
 #include "engine/services.h"
 #include "online/firebase_service_controller.h"
+#include "restaurant/tasks/task_rules.h"
 #include "shell/kit/widgets.h"
 #include "shell/scenes/scene_controller.h"
 #include "tutorial/start.h"
-#include "restaurant/tasks/task_rules.h"
 
 namespace board {
 namespace {
@@ -46,7 +46,8 @@ bool ShopTutorialIsDue() {
 GamePlayState& State() { return *data::ResourceHelper::Instance()->GamePlayState; }
 
 void GamePlayState::OnEnable() {
-  for (int layout = 0; layout < std::ssize(Background); ++layout) Background[layout]->SetActive(layout == Hub().CurrentBoard);
+  for (int layout = 0; layout < std::ssize(Background); ++layout)
+    Background[layout]->SetActive(layout == Hub().CurrentBoard);
   RunAsync(Begin());
 }
 
@@ -67,7 +68,8 @@ void GamePlayState::Handle(const core::Message& message) {
   if (message.type == KeshMessageType::OnLoadingCompleted) return OnArrival();
   CheckTaskNotification();
   if (message.type != KeshMessageType::OnItemSpawned) return;
-  if (const std::string& id = message.Text(0); id == tutorial::kToolbox || id == tutorial::kFortuneCookie) tutorial::StartOnce(id);
+  if (const std::string& id = message.Text(0); id == tutorial::kToolbox || id == tutorial::kFortuneCookie)
+    tutorial::StartOnce(id);
 }
 
 void GamePlayState::OnArrival() {

@@ -59,7 +59,8 @@ Object& BuildBackground(Object& parent, const Scenery& scenery) {
   for (const Vec2 place : {Vec2{-330, 380}, Vec2{250, 300}, Vec2{-120, 590}, Vec2{400, 520}}) {
     kit::Bob(kit::Picture(background, "board_cloud").Pinned(kBottom).At(place.x, -kCounterEdge - place.y), 6);
   }
-  kit::Backdrop(Band(background, "Counter", -kBleed, kCounterEdge + kBleed), "ui_counter").Stretched(-kBleed, 0, -kBleed, 0);
+  kit::Backdrop(Band(background, "Counter", -kBleed, kCounterEdge + kBleed), "ui_counter")
+      .Stretched(-kBleed, 0, -kBleed, 0);
   kit::Awning(background, 224 + kBleed, scenery.awning).At(0, -kBleed);
   return background;
 }
@@ -94,11 +95,14 @@ void Spot(Object& parent, std::string name, Vec2 place) {
 
 void BuildMenu(Object& column, GamePlayState& state) {
   state.taskBtn = kit::IconButton(column, "OnClickTaskBtn", {state, &GamePlayState::OnClickTaskBtn}, Tone::kBlue,
-                                  kit::Glyph("📋"), kMenuButtonSize).Anchored(kBottom).At(0, -kMenuLine);
+                                  kit::Glyph("📋"), kMenuButtonSize)
+                      .Anchored(kBottom)
+                      .At(0, -kMenuLine);
   state.taskNotification = kit::RedDot(*state.taskBtn);
   state.totalTask = kit::LabelOf(*state.taskNotification);
   state.taskNotification->SetActive(false);
-  kit::IconButton(column, "OnClickMenuBtn", {state, &GamePlayState::OnClickMenuBtn}, Tone::kOrange, kit::Glyph("🏠"), kMenuButtonSize)
+  kit::IconButton(column, "OnClickMenuBtn", {state, &GamePlayState::OnClickMenuBtn}, Tone::kOrange, kit::Glyph("🏠"),
+                  kMenuButtonSize)
       .Anchored(kBottom)
       .At(432, -kMenuLine);
   Spot(column, "OfferSpot", {-216, -kMenuLine});

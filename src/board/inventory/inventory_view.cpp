@@ -64,7 +64,8 @@ void BuildPanel(Object& root) {
 
 void BuildQueueWidget(Object& root) {
   auto& widget = root.Add<ItemInQueueController>();
-  Object& button = kit::IconButton(root, "OnClick", {widget, &ItemInQueueController::OnClick}, kit::Tone::kViolet, "", {140, 146});
+  Object& button =
+      kit::IconButton(root, "OnClick", {widget, &ItemInQueueController::OnClick}, kit::Tone::kViolet, "", {140, 146});
   widget.icon = kit::IconOf(button);
   kit::Throb(widget.icon->Owner().Sized(108, 108));
   widget.notification = kit::RedDot(button);
@@ -81,7 +82,8 @@ InventoryHolder& BuildInventory(Object& menu, Object& scene) {
   Object& root = menu.Child("Inventory").Sized(kMenuButtonSize);
   auto& holder = root.Add<InventoryHolder>();
   holder.effect = kit::Shine(root, 340).Hidden();
-  kit::IconButton(root, "BtnInventory", {holder, &InventoryHolder::OnClick}, kit::Tone::kOrange, kit::Glyph("🎒"), kMenuButtonSize);
+  kit::IconButton(root, "BtnInventory", {holder, &InventoryHolder::OnClick}, kit::Tone::kOrange, kit::Glyph("🎒"),
+                  kMenuButtonSize);
   holder.newTag = NewTag(root);
 
   Object& popup = scene.Child("InventoryPanel");

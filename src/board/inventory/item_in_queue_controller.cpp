@@ -46,7 +46,8 @@ void ItemInQueueController::OnClick() {
   Owner().Destroy();
   Hub().RemoveItemInQueue(iid);
   Board().SpawnItemController(iid, *cell, Owner().ScreenPosition());
-  Board().AfterRealSeconds(kAnnounceDelay, [id = iid->ID] { core::Send(core::KeshMessageType::OnItemSpawned, id, ITEM_STATUS::NONE); });
+  Board().AfterRealSeconds(kAnnounceDelay,
+                           [id = iid->ID] { core::Send(core::KeshMessageType::OnItemSpawned, id, ITEM_STATUS::NONE); });
 }
 
 engine::Sequence ItemInQueueController::BeckonBeginners() {

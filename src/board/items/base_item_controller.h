@@ -37,7 +37,9 @@ class BaseItemController : public engine::Component, public IItem, public core::
   void SetWatchingAdsBubble(bool watching) override { WatchingAdsBubble = watching; }
   void OnReSelectItem();
   void OnDeselectItem() override { EffectItemController->SetActiveSelecting(false); }
-  void SetActiveItemEff(ITEM_EFFECT effect, bool active) override { EffectItemController->SetActiveItemEff(effect, active); }
+  void SetActiveItemEff(ITEM_EFFECT effect, bool active) override {
+    EffectItemController->SetActiveItemEff(effect, active);
+  }
   void SetEnableCanOpenChest(bool active) override;
   void CheckTaskComplete() override;
   bool TaskRequired() const override { return EffectItemController->TaskRequired(); }
@@ -80,7 +82,9 @@ class BaseItemController : public engine::Component, public IItem, public core::
   std::string KnownId(std::string ID) const { return GetItemDataBase(ID) ? ID : std::string(kStandInItem); }
   bool IsSelected() const { return BoardController->CurrentSelectedItem == this; }
   bool IsLifted() const { return BoardController->CurrentMoveItem == this; }
-  bool IsUnlocking() const { return NeedsUnlocking(*itemDataBase) && itemData->UnlockStart == data::IngameItemData::kUnlocking; }
+  bool IsUnlocking() const {
+    return NeedsUnlocking(*itemDataBase) && itemData->UnlockStart == data::IngameItemData::kUnlocking;
+  }
   bool BubbleIsOver() const { return core::TimerNow() - itemData->BubbleTimeStamp >= kBubbleSeconds; }
   void BurstBubble();
   // Removes the item, clears the panel and lets others drop into its cell.

@@ -63,10 +63,13 @@ void BaseItemController::DoMoveToCenter(bool ShowEffect) {
   const Vec2 from = Owner().position;
   const float hop = ShowEffect ? kHopHeight : 0;
   const auto fly = [this, from, hop](float t) { Owner().At(from * (1 - t) - Vec2{0, hop * 4 * t * (1 - t)}); };
-  flight_ = Animate().Value(0, 1, kFlightSeconds, fly).With(ShowEffect ? Ease::kOut : Ease::kOutStrong).Then([this, ShowEffect] {
-    canTap = true;
-    if (ShowEffect) EffectItemController->Flash(ITEM_EFFECT::effSpawn, kEffectSeconds);
-  });
+  flight_ = Animate()
+                .Value(0, 1, kFlightSeconds, fly)
+                .With(ShowEffect ? Ease::kOut : Ease::kOutStrong)
+                .Then([this, ShowEffect] {
+                  canTap = true;
+                  if (ShowEffect) EffectItemController->Flash(ITEM_EFFECT::effSpawn, kEffectSeconds);
+                });
 }
 
 void BaseItemController::ChangePointAfterDrag() {
@@ -105,10 +108,11 @@ void BaseItemController::DropIntoInventory() {
 }
 
 void BaseItemController::CalculatePriority() {
-  const bool besideCarton = std::ranges::any_of(BoardController->GetNeighbor10Point(Point()), [](const Ref<IHolder>& cell) {
-    const data::ItemPtr neighbour = cell->GetChildIngameItemData();
-    return neighbour && neighbour->ITEM_STATUS == ITEM_STATUS::SEAL_CARTON;
-  });
+  const bool besideCarton =
+      std::ranges::any_of(BoardController->GetNeighbor10Point(Point()), [](const Ref<IHolder>& cell) {
+        const data::ItemPtr neighbour = cell->GetChildIngameItemData();
+        return neighbour && neighbour->ITEM_STATUS == ITEM_STATUS::SEAL_CARTON;
+      });
   Priority = HintPriority(itemData->ITEM_STATUS, besideCarton);
 }
 

@@ -38,7 +38,8 @@ bool ItemSourceController::SetCurrentItemCandrop() {
   }
   const bool wasEmpty = itemData->CurrentItemCandrop == 0;
   itemData->SetCurrentItemCandrop(*itemDataBase);
-  if (wasEmpty && itemData->CurrentItemCandrop > 0) online::PushNotificationController::Instance()->ReSetNoti_ItemRecharged();
+  if (wasEmpty && itemData->CurrentItemCandrop > 0)
+    online::PushNotificationController::Instance()->ReSetNoti_ItemRecharged();
   return true;
 }
 

@@ -10,9 +10,9 @@
 #include "data/data_controller.h"
 #include "data/resource_helper.h"
 #include "online/firebase_service_controller.h"
+#include "online/push_notification_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "shell/ui_controller.h"
-#include "online/push_notification_controller.h"
 
 namespace board {
 namespace {
@@ -47,7 +47,9 @@ void ItemController::AllowAnotherBubble(std::string_view ID) {
   if (ID == kLuckyGiftItem) canAddBubbleLuckyGift = true;
 }
 
-const data::ItemDataBase* ItemController::GetItemDataBase(std::string_view ID) const { return Hub().GetItemDataBase(ID); }
+const data::ItemDataBase* ItemController::GetItemDataBase(std::string_view ID) const {
+  return Hub().GetItemDataBase(ID);
+}
 
 std::string ItemController::GetInitItemID(std::string_view ItemIDRoots) { return Board().GetInitItemID(ItemIDRoots); }
 
@@ -173,10 +175,12 @@ void ItemController::OnEndDrag(const PointerEvent& event) {
 }
 
 void ItemController::PutDown() {
-  const Ref<IItem> occupant = placeHolderParent && !placeHolderParent->IsEmptyHolder() ? placeHolderParent->GetIItem() : nullptr;
+  const Ref<IItem> occupant =
+      placeHolderParent && !placeHolderParent->IsEmptyHolder() ? placeHolderParent->GetIItem() : nullptr;
   if (occupant && itemData->IsFree()) {
     if (const int slot = occupant->CanDropIntoType8(itemData->ID); slot != kNoSlot) return OnDropIntoItemType8(slot);
-    if (const IngameItemData& twin = *occupant->GetIngameItemData(); twin.CanMerge() && CanMerge(twin.ID)) return OnMerge();
+    if (const IngameItemData& twin = *occupant->GetIngameItemData(); twin.CanMerge() && CanMerge(twin.ID))
+      return OnMerge();
   }
   if (placeHolderParent && !occupant) {
     OnMoveToPlaceHolderParent();

@@ -31,7 +31,8 @@ std::string_view ChooseBubbleContent(const ItemDataBase& result, bool forOrder) 
   constexpr int kHighestRoll = 99;
   const int roll = forOrder || !ItemController::canAddBubble209_4_1 ? kHighestRoll : RollPercent();
   const bool hasTimeSkip = !Hub().GetAllItemsByItemID({"209_4_2", "209_4_3", "209_4_4", "209_4_5"}).empty();
-  if (Hub().IsDoneTutorial(tutorial::kBubble) && (roll >= Hub().DoubleBubbleConfig().Change209_4_1_Percent || hasTimeSkip)) {
+  if (Hub().IsDoneTutorial(tutorial::kBubble) &&
+      (roll >= Hub().DoubleBubbleConfig().Change209_4_1_Percent || hasTimeSkip)) {
     return result.ID;
   }
   ItemController::canAddBubble209_4_1 = false;
@@ -83,7 +84,8 @@ void ItemController::CheckFirstTimes() {
 void ItemController::CheckDropItemAfterMerge(const ItemDataBase& newItemDataBase) {
   if (newItemDataBase.ItemLevel >= kBonusCoinsLevel && newItemDataBase.ItemTypeID != data::family::kCoins) {
     if (const Ref<IHolder> cell = BoardController->GetEmptyItemHolderNearest(Point())) {
-      BoardController->SpawnItemController(std::string(kBonusCoinsItem), *cell, Owner().ScreenPosition(), ITEM_STATUS::NONE);
+      BoardController->SpawnItemController(std::string(kBonusCoinsItem), *cell, Owner().ScreenPosition(),
+                                           ITEM_STATUS::NONE);
     }
   }
   if (Hub().CanDropBubble && !core::Contains(Hub().DoubleBubbleConfig().NoneDropBubble, newItemDataBase.ID)) {
@@ -101,7 +103,8 @@ void ItemController::RollForBubble(const ItemDataBase& result) {
   }
   const Ref<IHolder> cell = BoardController->GetEmptyItemHolderNearest(Point());
   if (!cell || BoardController->CountBubbleItem() >= config.MaxDoubleBubble) return;
-  const std::string_view content = ChooseBubbleContent(result, result.ItemType == data::item_type::kPlain && interest.nextLevel);
+  const std::string_view content =
+      ChooseBubbleContent(result, result.ItemType == data::item_type::kPlain && interest.nextLevel);
   if (Hub().IsContainInListBubbleID(content)) return;
   misses = 0;
   BlowBubble(content, *cell);

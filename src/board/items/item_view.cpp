@@ -213,7 +213,8 @@ void BurstCarton(const Object& item) {
 }
 
 void BurstFoam(const Object& item) {
-  AddShockWave(Burst(item, {.picture = "board_bubble", .burst = 10, .size = {18, 36}, .area = {60, 60}, .drag = 2.5f}), kSkyBlue);
+  AddShockWave(Burst(item, {.picture = "board_bubble", .burst = 10, .size = {18, 36}, .area = {60, 60}, .drag = 2.5f}),
+               kSkyBlue);
 }
 
 }  // namespace board

@@ -63,8 +63,9 @@ void InfoDetailController::CheckResetWhenDestroyItemFinishTask(std::string_view 
 }
 
 void InfoDetailController::HideAllButton() {
-  for (const Widget& button : {BtnSell, BtnSell2, BtnRemove, BtnUndo, BtnUseType4, BtnOpenChest, btnRechargeOrSpeedUp,
-                               btnRechargeAds, btnUnlock, btnUnlockBubbleAds, btnUnlockLuckyGifGem, BtnAdsUnlockLuckyGift}) {
+  for (const Widget& button :
+       {BtnSell, BtnSell2, BtnRemove, BtnUndo, BtnUseType4, BtnOpenChest, btnRechargeOrSpeedUp, btnRechargeAds,
+        btnUnlock, btnUnlockBubbleAds, btnUnlockLuckyGifGem, BtnAdsUnlockLuckyGift}) {
     button->SetActive(false);
   }
 }
@@ -89,7 +90,8 @@ void InfoDetailController::ResetData() {
 std::string InfoDetailController::Name() const {
   const std::string name = Translate("name_" + iid->ID);
   if (Hub().GetCurrentUnlockItemLevel(idb->ItemTypeID) < 2) return name;
-  return fmt::format("{} <color=#BC9072>({} {})</color>", name, engine::TranslateOr("txt_info_level", "Level:"), idb->ItemLevel);
+  return fmt::format("{} <color=#BC9072>({} {})</color>", name, engine::TranslateOr("txt_info_level", "Level:"),
+                     idb->ItemLevel);
 }
 
 std::string InfoDetailController::Description() const {
@@ -104,7 +106,8 @@ std::string InfoDetailController::Description() const {
     const bool drops = idb->CanDropItem() || idb->ItemType == item_type::kChest;
     if (drops && iid->CurrentItemCandrop > 0) add("txt_info_can_drop");
     if (IsSpentGenerator(*iid, *idb)) add("txt_info_recharge");
-    if (IsClosedChest(*iid, *idb) && !Hub().gameData.CurrentUnlockChest.empty()) text = Translate("txt_info_open_1_chest");
+    if (IsClosedChest(*iid, *idb) && !Hub().gameData.CurrentUnlockChest.empty())
+      text = Translate("txt_info_open_1_chest");
     add(idb->Merges() ? "txt_info_can_merge" : "txt_info_cannot_merge");
   }
   return text;
@@ -131,7 +134,8 @@ void InfoDetailController::OfferBubble() {
 
 void InfoDetailController::ShowBubbleCountdown() {
   const std::string time = TimeText(kBubbleCountdown - (core::TimerNow() - iid->BubbleTimeStamp));
-  for (const Text& label : {txtbtnUnlockCooldown, bubbleAdsCountDownText, txtAdsUnlockLuckyGiftCountDown}) label->SetText(time);
+  for (const Text& label : {txtbtnUnlockCooldown, bubbleAdsCountDownText, txtAdsUnlockLuckyGiftCountDown})
+    label->SetText(time);
   if (iid->ID == kLuckyGiftItem) BtnAdsUnlockLuckyGift->SetActive(VideoAvailable(ItemController::LUCKY_GIFT_ADS_NAME));
 }
 
@@ -218,7 +222,9 @@ double InfoDetailController::SecondsToCharge() const {
   return idb->StackRecharge - (core::TimerNow() - iid->DropItemTimeStamp);
 }
 
-int InfoDetailController::ChargePrice() const { return SpeedUpPrice(SecondsToCharge(), idb->StackRecharge, idb->SpeedUpCost); }
+int InfoDetailController::ChargePrice() const {
+  return SpeedUpPrice(SecondsToCharge(), idb->StackRecharge, idb->SpeedUpCost);
+}
 
 void InfoDetailController::OnTick() {
   if (!idb) return;

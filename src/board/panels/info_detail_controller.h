@@ -13,10 +13,12 @@ class InfoDetailController : public engine::Component, public core::ITimer {
   using Text = engine::Ref<engine::Label>;
 
   Widget BtnSell, BtnSell2, BtnRemove, BtnUndo, BtnUseType4, BtnOpenChest, BtnInfoDetail;
-  Widget btnRechargeOrSpeedUp, btnRechargeAds, btnUnlock, btnUnlockBubbleAds, btnUnlockLuckyGifGem, BtnAdsUnlockLuckyGift;
+  Widget btnRechargeOrSpeedUp, btnRechargeAds, btnUnlock, btnUnlockBubbleAds, btnUnlockLuckyGifGem,
+      BtnAdsUnlockLuckyGift;
   Widget IntroduceText, Info, UndoSell;
   Text txtInfoName, txtInfoDes, txtSellPreice, txtSellPreice1, txtOpenTime, txtSpeedUpCost, txtBtnSpeedUpTitle;
-  Text txtUnlockCost, txtbtnUnlockCooldown, bubbleAdsCountDownText, txtAdsUnlockLuckyGiftCountDown, txtUnlockLuckyGiftCost;
+  Text txtUnlockCost, txtbtnUnlockCooldown, bubbleAdsCountDownText, txtAdsUnlockLuckyGiftCountDown,
+      txtUnlockLuckyGiftCost;
 
   // Null shows the introduction.
   void SetUpData(data::ItemPtr item);

@@ -11,10 +11,10 @@
 #include "engine/localisation.h"
 #include "engine/services.h"
 #include "online/firebase_service_controller.h"
+#include "online/push_notification_controller.h"
 #include "shell/rewards/reward_panel_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "shell/ui_controller.h"
-#include "online/push_notification_controller.h"
 
 namespace board {
 namespace {

@@ -33,35 +33,45 @@ ActionButton AddAction(Object& row, std::string name, kit::Action action, Tone t
   Object& button = kit::PriceButton(row, std::move(name), std::move(action), tone, icon, priceKey, {size.x, 92});
   button.Sized(size).Find("Price")->At(0, 18);
   Label& price = *kit::LabelOf(button);
-  return {button, *kit::Text(button, titleKey, kit::TextOn(tone).Sized(31), {size.x - 28, 42}).Named("Title").At(0, -34), price};
+  return {button,
+          *kit::Text(button, titleKey, kit::TextOn(tone).Sized(31), {size.x - 28, 42}).Named("Title").At(0, -34),
+          price};
 }
 
 void AddDisposalButtons(Panel& panel, Object& row) {
   const kit::Action sell{panel, &Panel::OnBtnSellClick};
-  const ActionButton wide = AddAction(row, "OnBtnSellClick", sell, Tone::kRed, "txt_sell", kit::kCoinIcon, "", kWideActionSize);
+  const ActionButton wide =
+      AddAction(row, "OnBtnSellClick", sell, Tone::kRed, "txt_sell", kit::kCoinIcon, "", kWideActionSize);
   panel.BtnSell = wide.button;
   panel.txtSellPreice = wide.price;
   const ActionButton narrow = AddAction(row, "OnBtnSellClick", sell, Tone::kOrange, "txt_sell", kit::kCoinIcon);
   panel.BtnSell2 = narrow.button;
   panel.txtSellPreice1 = narrow.price;
   panel.BtnRemove = AddAction(row, "OnBtnConfirmSellClick", {panel, &Panel::OnBtnConfirmSellClick}, Tone::kRed,
-                              "txt_remove", kit::Glyph("🗑️")).button;
-  panel.BtnUndo = AddAction(row, "OnBtnUndoSellClick", {panel, &Panel::OnBtnUndoSellClick}, Tone::kOrange, "txt_undo", "board_undo").button;
+                              "txt_remove", kit::Glyph("🗑️"))
+                        .button;
+  panel.BtnUndo =
+      AddAction(row, "OnBtnUndoSellClick", {panel, &Panel::OnBtnUndoSellClick}, Tone::kOrange, "txt_undo", "board_undo")
+          .button;
 }
 
 void AddUseButtons(Panel& panel, Object& row) {
-  panel.BtnUseType4 = AddAction(row, "OnBtnUseType4Click", {panel, &Panel::OnBtnUseType4Click}, Tone::kGreen, "txt_use", kit::Glyph("✨")).button;
-  const ActionButton open = AddAction(row, "OnBtnBtnOpenChestClick", {panel, &Panel::OnBtnBtnOpenChestClick}, Tone::kGreen,
-                                      "txt_open", "ui_clock", "", kWideActionSize);
+  panel.BtnUseType4 = AddAction(row, "OnBtnUseType4Click", {panel, &Panel::OnBtnUseType4Click}, Tone::kGreen, "txt_use",
+                                kit::Glyph("✨"))
+                          .button;
+  const ActionButton open = AddAction(row, "OnBtnBtnOpenChestClick", {panel, &Panel::OnBtnBtnOpenChestClick},
+                                      Tone::kGreen, "txt_open", "ui_clock", "", kWideActionSize);
   panel.BtnOpenChest = open.button;
   panel.txtOpenTime = open.price;
-  const ActionButton hurry = AddAction(row, "OnClickBtnRechargeOrBtnSpeedUp", {panel, &Panel::OnClickBtnRechargeOrBtnSpeedUp},
-                                       Tone::kGreen, "", kit::kGemIcon, "", kWideActionSize);
+  const ActionButton hurry =
+      AddAction(row, "OnClickBtnRechargeOrBtnSpeedUp", {panel, &Panel::OnClickBtnRechargeOrBtnSpeedUp}, Tone::kGreen,
+                "", kit::kGemIcon, "", kWideActionSize);
   panel.btnRechargeOrSpeedUp = hurry.button;
   panel.txtBtnSpeedUpTitle = hurry.title;
   panel.txtSpeedUpCost = hurry.price;
-  panel.btnRechargeAds = AddAction(row, "OnBtnSpeedAdsClick", {panel, &Panel::OnBtnSpeedAdsClick}, Tone::kBlue, "txt_Recharge",
-                                   kit::kVideoIcon, "txt_free", kWideActionSize).button;
+  panel.btnRechargeAds = AddAction(row, "OnBtnSpeedAdsClick", {panel, &Panel::OnBtnSpeedAdsClick}, Tone::kBlue,
+                                   "txt_Recharge", kit::kVideoIcon, "txt_free", kWideActionSize)
+                             .button;
 }
 
 void AddBubbleButtons(Panel& panel, Object& row) {
@@ -88,7 +98,8 @@ void AddBubbleButtons(Panel& panel, Object& row) {
 void AddTexts(Panel& panel, Object& info) {
   constexpr TextStyle kDescription = kit::kNote.Sized(30).Aligned(kLeft);
   constexpr float kNameHeight = 54;
-  panel.txtInfoName = kit::Text(info, "", kit::kHeading.Sized(42).Aligned(kLeft), {}).Named("InfoName").Spanning(kTop, kNameHeight);
+  panel.txtInfoName =
+      kit::Text(info, "", kit::kHeading.Sized(42).Aligned(kLeft), {}).Named("InfoName").Spanning(kTop, kNameHeight);
   panel.txtInfoDes = kit::Text(info, "", kDescription, {}).Named("InfoDescription").Stretched(0, kNameHeight, 0, 0);
   panel.UndoSell = kit::Text(info, "txt_info_sold", kDescription, {}).Stretched(0, kNameHeight, 0, 0);
 }
@@ -98,7 +109,8 @@ void AddTexts(Panel& panel, Object& info) {
 InfoDetailController& BuildInfoDetail(Object& parent) {
   Object& strip = kit::Card(parent, kStripSize).Named("InfoDetail");
   Panel& panel = strip.Add<Panel>();
-  panel.IntroduceText = kit::Text(strip, "txt_info_introduce", kit::kNote.Sized(36), {}).Stretched(kMargin, 12, kMargin, 26);
+  panel.IntroduceText =
+      kit::Text(strip, "txt_info_introduce", kit::kNote.Sized(36), {}).Stretched(kMargin, 12, kMargin, 26);
   panel.Info = strip.Child("Info").Pinned(kLeft).At(kMargin, -7).Sized(0, 160);
   AddTexts(panel, *panel.Info);
 

@@ -37,7 +37,8 @@ void ShowReward(const data::ShopItemConfig& offer, int slot) {
 
 }  // namespace
 
-void ListItemInfoItemController::SetUpData(std::string_view iid, std::string_view index, bool ShowNext, bool showSubObject) {
+void ListItemInfoItemController::SetUpData(std::string_view iid, std::string_view index, bool ShowNext,
+                                           bool showSubObject) {
   display->SetUpData(shell::IconName(iid), index, false);
   display->SetActiveSub(showSubObject);
   goNext->SetActive(ShowNext);

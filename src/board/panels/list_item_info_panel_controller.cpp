@@ -25,7 +25,8 @@ std::vector<std::string> SplitAtCommas(std::string_view list) {
 }  // namespace
 
 void ListItemInfoPanelController::Spawn(std::string_view itemID) {
-  if (Hub().GetItemDataBase(itemID)) engine::Instantiate(kChainPanel).Get<ListItemInfoPanelController>()->OnShow(itemID);
+  if (Hub().GetItemDataBase(itemID))
+    engine::Instantiate(kChainPanel).Get<ListItemInfoPanelController>()->OnShow(itemID);
 }
 
 void ListItemInfoPanelController::OnShow(std::string_view ID) {
@@ -71,7 +72,8 @@ void ListItemInfoPanelController::ShowChain(const data::ItemDataBase& row, std::
     const bool leadsOn = level % kChainColumns != 0 && level < std::ssize(ids);
     engine::Instantiate(pfInfoItem, *TaskContent)
         .Get<ListItemInfoItemController>()
-        ->SetUpData(askedFor || level <= bestLevel ? id : "QuestionMask", ShowIDS ? id : std::to_string(level), leadsOn, askedFor);
+        ->SetUpData(askedFor || level <= bestLevel ? id : "QuestionMask", ShowIDS ? id : std::to_string(level), leadsOn,
+                    askedFor);
   }
 }
 

@@ -33,7 +33,8 @@ void BuildChainCell(Object& root) {
   cell.display = tile;
   cell.goNext = kit::Picture(root, "ui_arrow", {40, 40}).At((kChainTile + kChainGap.x) / 2, 0);
   cell.BtnBuy = kit::PriceButton(root, "OnBtnBuyClick", {cell, &ListItemInfoItemController::OnBtnBuyClick},
-                                 kit::Tone::kGreen, kit::kCoinIcon, "", {168, 72}).At(0, kChainTile / 2 + 14);
+                                 kit::Tone::kGreen, kit::kCoinIcon, "", {168, 72})
+                    .At(0, kChainTile / 2 + 14);
   cell.txtCost = kit::LabelOf(*cell.BtnBuy);
 }
 
@@ -70,7 +71,8 @@ void BuildPanel(Object& root) {
   panel.pfInfoItem1 = {"DropCell", BuildDropCell};
   panel.pfSourceItem = {"SourceItem", BuildSourceCell};
 
-  const kit::Popup popup = kit::MakePopup(root, {.size = {kWidth, 0}, .close = {panel, &Panel::OnHide}, .closeName = "OnHide"});
+  const kit::Popup popup =
+      kit::MakePopup(root, {.size = {kWidth, 0}, .close = {panel, &Panel::OnHide}, .closeName = "OnHide"});
   panel.txtTitle = popup.title;
   panel.scroll = kit::ScrollList(popup.body, Axis::kVertical, {}, 8).Stretched();
   Object& list = *panel.scroll->content;
@@ -79,7 +81,8 @@ void BuildPanel(Object& root) {
   fit.margins = popup.frame.size.y;
 
   panel.TaskContent = CellGrid(list, "Chain", Panel::kChainColumns, kChainTile, kChainGap);
-  panel.txtMoreInfo = kit::Text(kit::Well(list, {kWidth - 40, 130}), "", kit::kBody, {}).Named("MoreInfo").Stretched(24, 8, 24, 8);
+  panel.txtMoreInfo =
+      kit::Text(kit::Well(list, {kWidth - 40, 130}), "", kit::kBody, {}).Named("MoreInfo").Stretched(24, 8, 24, 8);
   panel.TaskContentType6 = Section(list, "Drops", "txt_may_contain");
   panel.SourceContent = Section(list, "Source", "txt_comes_from");
   panel.Source = panel.SourceContent->Parent();
