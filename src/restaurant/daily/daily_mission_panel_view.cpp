@@ -41,13 +41,13 @@ void AddRowReward(DailyMissionUIItem& row) {
 }
 
 DailyMissionUIItem& AddRow(Object& list, int id) {
-  Object& card = kit::Card(list, {kWidth - 20, 160}).Named(fmt::format("Mission{}", id));
+  Object& card = kit::Card(list, {kWidth - 20, 176}).Named(fmt::format("Mission{}", id));
   auto& row = card.Add<DailyMissionUIItem>();
   row.ID = id;
   row.imgIcon = kit::Picture(card, MissionPicture(id), {96, 96}).Anchored(kLeft).At(76, -4);
-  row.txtName = kit::Text(card, "", kit::kBody.Sized(34).Aligned(kLeft), {356, 84}).Pinned(kLeft).At(144, -28);
+  row.txtName = kit::Text(card, "", kit::kBody.Sized(34).Aligned(kLeft), {356, 84}).Pinned(kLeft).At(144, -32);
   const kit::Bar bar = kit::ProgressBar(card, {340, 44});
-  bar.trough.Pinned(kLeft).At(144, 36);
+  bar.trough.Pinned(kLeft).At(144, 42);
   row.imgProgress = bar.fill;
   row.txtCount = bar.label;
 

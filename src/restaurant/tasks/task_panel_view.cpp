@@ -13,7 +13,15 @@ using namespace engine;
 using kit::Tone;
 
 constexpr Vec2 kListSize{840, 1060};
+constexpr float kShortestList = 528;
 constexpr Vec2 kRowButton{250, 108};
+
+// Grows with the list, until the list has to scroll.
+struct HugsList : Layout {
+  Ref<Object> list;
+
+  void Arrange() override { Owner().size.y = std::clamp(list->size.y + 20, kShortestList, kListSize.y); }
+};
 
 // "Reach level" and a disc for the number, which is the answer.
 Label& AddLevelNeed(Object& row) {
@@ -45,14 +53,11 @@ void BuildRow(Object& root) {
 
 void BuildList(Object& root) {
   auto& panel = root.Add<TaskPanelController>();
-  Object& body = kit::MakePopup(root, {.titleKey = "txt_orders",
-                                       .size = kListSize,
-                                       .close = {panel, &TaskPanelController::OnHide},
-                                       .closeName = "OnHide"})
-                     .body;
-  kit::Well(body, kListSize + Vec2{20, 20});
-  panel.TaskContent = kit::ScrollList(body, Axis::kVertical, kListSize, 14)->content;
-  panel.goNoTasks = kit::Column(body, 20).Named("NoTasks");
+  const kit::Popup popup = kit::MakePopup(root, {.titleKey = "txt_orders", .size = kListSize, .close = {panel, &TaskPanelController::OnHide}, .closeName = "OnHide"});
+  Object& well = kit::Well(kit::FitToColumn(popup, 0), kListSize + Vec2{20, 0});
+  panel.TaskContent = kit::ScrollList(well, Axis::kVertical, {}, 14).Stretched(10)->content;
+  well.Add<HugsList>().list = panel.TaskContent;
+  panel.goNoTasks = kit::Column(well, 10).Named("NoTasks");
   kit::Picture(*panel.goNoTasks, PortraitOf(kChef));
   kit::Text(*panel.goNoTasks, "txt_all_served", kit::kBody.Sized(44), {700, 130});
 }

@@ -13,11 +13,11 @@ using engine::Prefs;
 
 Need NeedOf(const GameTask& task, size_t row) {
   const std::string& item = task.CompleteCondition[row].Key;
-  Need need{.held = Hub().CountItem(item)};
-  for (const KeyValue& earlier : std::span(task.CompleteCondition).first(row + 1)) {
-    if (earlier.Key == item) need.required += earlier.GetValueToInt();
+  int held = Hub().CountItem(item);
+  for (const KeyValue& earlier : std::span(task.CompleteCondition).first(row)) {
+    if (earlier.Key == item) held -= earlier.GetValueToInt();
   }
-  return need;
+  return {std::max(held, 0), task.CompleteCondition[row].GetValueToInt()};
 }
 
 bool HoldsItemsFor(const GameTask& task) {

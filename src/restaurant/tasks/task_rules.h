@@ -8,7 +8,7 @@
 
 namespace restaurant {
 
-// How one condition row stands. Rows that name the same item add up: a later one also needs what the earlier ones do.
+// How one condition row stands. Of rows that name the same item, a later one holds what the earlier ones leave.
 struct Need {
   int held = 0, required = 0;
 
