@@ -6,6 +6,7 @@
 #include "restaurant/daily/daily_missions_controller.h"
 #include "shell/kit/countdown.h"
 #include "shell/kit/motion.h"
+#include "tutorial/start.h"
 #include "shell/ui_controller.h"
 
 namespace restaurant {
@@ -41,6 +42,7 @@ void DailyMissionPanelController::CheckDailyMissionMileStone() {
     List1[chest]->SetActive(!claimable);
     ListCanClaim[chest]->SetActive(claimable);
     ListTick[chest]->SetActive(chest < Hub().gameData.DailyMissionMilstone);
+    if (claimable) tutorial::StartOnce(tutorial::kMissionChest);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "restaurant/daily/info_daily_task_controller.h"
 
+#include "tutorial/start.h"
 #include "shell/kit/popup.h"
 
 namespace restaurant {
@@ -29,6 +30,8 @@ void Build(Object& root) {
 
 const engine::Template kInfoDailyTask{"InfoDailyTask", Build};
 
-void InfoDailyTaskController::OnHide() { kit::Dismiss(*this, kCloseSeconds); }
+void InfoDailyTaskController::OnHide() {
+  if (kit::Dismiss(*this, kCloseSeconds)) tutorial::StartOnce(tutorial::kDailyOrder);
+}
 
 }  // namespace restaurant

@@ -5,6 +5,7 @@
 #include "engine/services.h"
 #include "restaurant/orders/dailytask_ui_controller.h"
 #include "restaurant/orders/order_bar_view.h"
+#include "tutorial/start.h"
 #include "shell/top_bar/top_bar_controller.h"
 
 namespace restaurant {
@@ -16,7 +17,7 @@ using Card = NewTaskUIItemController;
 
 constexpr KeshMessageType kSubscriptions[] = {KeshMessageType::OnItemOnBoardChange,
                                               KeshMessageType::OnBackToMergeScene};
-constexpr std::string_view kDailyTutorial = "DailyTutorial";
+constexpr int kLevelOfClaimTutorial = 2;
 
 bool IsForThisBoard(const data::GameTask& task) {
   return task.BoardConfig == data::kBothBoards || task.BoardConfig == Hub().CurrentBoard;
@@ -79,6 +80,7 @@ void NewTaskUIController::CheckFinishAllTask() {
   const data::PlayerLevelData* level = Hub().GetPlayerLevelData(Hub().Level());
   if (!level) return;
   BtnFinishAll->SetActive(std::ranges::all_of(level->TaskRequire, [](const auto& id) { return Hub().IsDoneTask(id); }));
+  if (BtnFinishAll->ActiveSelf() && Hub().Level() == kLevelOfClaimTutorial) tutorial::Start(tutorial::kClaimLevel2);
   ResetCurrentDailyTasks();
 }
 
@@ -97,9 +99,9 @@ void NewTaskUIController::InitDailyTaskItem(const LiveOrder& kv) {
   if (!row || !IsForThisBoard(row->GameTask)) return;
   Card& card = AddCard(kDailyOrderCard);
   card.SetUpData(kv);
-  if (Hub().IsDoneTutorial(kDailyTutorial)) return;
+  if (Hub().IsDoneTutorial(tutorial::kDailyOrderInfo)) return;
   card.Owner().Get<DailytaskUIController>()->OnBtnInfoClick();
-  Hub().AddDoneTutorial(kDailyTutorial);
+  Hub().AddDoneTutorial(tutorial::kDailyOrderInfo);
 }
 
 void NewTaskUIController::CheckShopnotification() {

@@ -11,6 +11,8 @@
 #include "restaurant/tasks/task_widgets.h"
 #include "shell/kit/motion.h"
 #include "shell/rewards/flights.h"
+#include "tutorial/start.h"
+#include "ads/ads_controller.h"
 #include "shell/ui_controller.h"
 
 namespace restaurant {
@@ -18,18 +20,31 @@ namespace {
 
 using data::Hub;
 
+constexpr std::string_view kFirstTask = "0_1_1";
 constexpr float kTileSide = 150;
 constexpr float kItemLandingScale = 0.5f;
 constexpr double kRenovationDelay = 1;
 
 // The first tasks leave the fridge with just enough charges for the next.
 void RationFridgeAfter(std::string_view taskID) {
-  constexpr std::array<std::string_view, 3> kFirstTasks{"0_1_1", "0_1_2", "0_1_3"};
+  constexpr std::array<std::string_view, 3> kFirstTasks{kFirstTask, "0_1_2", "0_1_3"};
   if (!core::Contains(kFirstTasks, taskID)) return;
   if (const data::ItemPtr fridge = Hub().GetRandomIngameItemData("1_2_4")) {
     fridge->Stack = 1;
     fridge->CurrentItemCandrop = 2;
   }
+}
+
+// Answers whether the task has a tutorial to follow it that the player has not seen.
+bool StartTutorialAfter(std::string_view taskID) {
+  constexpr std::pair<std::string_view, std::string_view> kFollowUps[] = {
+      {"0_1_9", tutorial::kRedecorating}, {"0_2_1", tutorial::kDecorationMode}, {"0_1_13", tutorial::kNextPiece}};
+  for (const auto& [task, lesson] : kFollowUps) {
+    if (task != taskID || Hub().IsDoneTutorial(lesson)) continue;
+    ads::Ads().HideBannerAds();
+    return tutorial::StartOnce(lesson);
+  }
+  return false;
 }
 
 }  // namespace
@@ -51,6 +66,7 @@ void TaskDetailPanel::OnStart() {
   }
   for (const data::KeyValue& reward : task->Rewards) AddNamedReward(*rewards, reward);
   rewards->Parent()->SetActive(!task->Rewards.empty());
+  if (task->TaskID == kFirstTask) tutorial::StartOnce(tutorial::kFirstClaim);
 }
 
 void TaskDetailPanel::ShowButtons() {
@@ -84,6 +100,7 @@ engine::Sequence TaskDetailPanel::Claim() {
   }
   // The level ring has moved on.
   core::Send(core::KeshMessageType::OnDataChange);
+  StartTutorialAfter(task->TaskID);
   OnClickClose();
 }
 

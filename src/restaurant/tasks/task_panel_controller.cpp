@@ -6,6 +6,7 @@
 #include "restaurant/tasks/task_panel_view.h"
 #include "restaurant/tasks/task_rules.h"
 #include "restaurant/tasks/task_widgets.h"
+#include "tutorial/start.h"
 #include "shell/kit/motion.h"
 
 namespace restaurant {
@@ -14,6 +15,7 @@ namespace {
 using data::Hub;
 
 constexpr int kLeadingTaskType = 4;
+constexpr std::string_view kTaskOfListTutorial = "1_4_1";
 constexpr float kTileSide = 124;
 
 }  // namespace
@@ -60,6 +62,7 @@ void TaskPanelController::SetUpData() {
   }
   TaskContent->position = {};
   goNoTasks->SetActive(taskItemControllers.empty());
+  if (Hub().IsCompleteTask(kTaskOfListTutorial)) tutorial::StartOnce(tutorial::kTaskList);
 }
 
 engine::Ref<TaskItemController> TaskPanelController::GetTaskItemController(std::string_view TaskID) const {

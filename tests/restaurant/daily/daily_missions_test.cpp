@@ -1,3 +1,4 @@
+#include "engine/ui/controls.h"
 #include "restaurant/daily/daily_mission_panel_controller.h"
 #include "restaurant/daily/daily_mission_panel_view.h"
 #include "restaurant/daily/daily_missions_controller.h"

@@ -114,7 +114,7 @@ TEST(NewDayTest, ComesAtMidnightOrAtLaunchButNotWhenTheClockGoesBack) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    test::RestaurantGame game(20);
+    test::RestaurantGame game(169);
     data::GameData& record = Hub().gameData;
     ASSERT_FALSE(record.ListCurrentDailyTasks.empty());
     const double start = StartOf(*record.ListCurrentDailyTasks.front());
