@@ -45,6 +45,10 @@ void ShowRewardedVideo(engine::Component& widget, RewardedVideo video) {
       });
 }
 
+void RewardWithoutVideo(engine::Component& widget, RewardedVideo video) {
+  Ads().RunAsync(Reward(std::make_shared<Showing>(Showing{widget, std::move(video)})));
+}
+
 void AfterInterstitial(engine::Component& owner, Callback goOn) {
   if (Ads().IsInterstitialReady()) {
     Ads().ShowInterstitial(owner.Bind(std::move(goOn)));

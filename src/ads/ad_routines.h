@@ -34,6 +34,9 @@ struct RewardedVideo {
 // Whether the placement allows a view is for the offer to check.
 void ShowRewardedVideo(engine::Component& widget, RewardedVideo video);
 
+// The same reward, counted as a view, for a player who has paid instead of watching.
+void RewardWithoutVideo(engine::Component& widget, RewardedVideo video);
+
 // Goes on at once, or after an interstitial when one is due; but not if `owner` is destroyed meanwhile.
 void AfterInterstitial(engine::Component& owner, Callback goOn);
 

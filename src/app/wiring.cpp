@@ -34,9 +34,15 @@
 #include "sandbox/sandbox_consent.h"
 #include "sandbox/sandbox_notifications.h"
 #include "sandbox/sandbox_sign_in.h"
+#include "sandbox/sandbox_store.h"
 #include "shell/scenes/loading_screen_view.h"
 #include "shell/scenes/scene_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
+#include "shop/items/item_draw.h"
+#include "shop/offers/daily_pack_panel.h"
+#include "shop/packs/iap_silent_processer.h"
+#include "shop/packs/store_front.h"
+#include "shop/shop_tables.h"
 
 namespace app {
 namespace {
@@ -98,6 +104,13 @@ void CreateRestaurant() {
   Manager<restaurant::DailyMissionsController>("DailyMissionsController");
 }
 
+void CreateShop() {
+  Manager<shop::ShopTables>("ShopTables");
+  auto& store = Manager<sandbox::SandboxStore>("SandboxStore");
+  auto& queue = Manager<shop::IAPSilentProcesser>("IAPSilentProcesser");
+  Manager<shop::StoreFront>("StoreFront", store, queue).granted.Connect(queue, shop::OnDailyBoxGranted);
+}
+
 void ConnectScenes(data::DataHooks& hooks) {
   shell::SceneController& loader = *shell::SceneController::Instance();
   hooks.loadFirstScene.Connect(loader, [&loader] { loader.LoadScene(FirstPlayableScene(), false, true); });
@@ -121,6 +134,13 @@ void ConnectBoard(data::DataHooks& hooks) {
   hooks.enableChestOpening.Connect(data::Hub(), [](bool enable) {
     if (GamePlayController::instance) board::Board().EnableAllChestCanOpen(enable);
   });
+}
+
+void ConnectShop(data::DataHooks& hooks) {
+  shop::IAPSilentProcesser& queue = *engine::Find<shop::IAPSilentProcesser>();
+  hooks.allowPackGrants.Connect(queue, [&queue] { queue.canProcessIAP = true; });
+  hooks.recordSaved.Connect(shop::Store(), &shop::StoreFront::OnRecordSaved);
+  hooks.setUpItemFreebies.Connect(shop::Tables(), shop::SetUpItemFreebies);
 }
 
 void ConnectCloud(data::DataHooks& hooks) {
@@ -174,6 +194,7 @@ void CreateManagers() {
   CreateAccounts();
   CreateAds();
   CreateRestaurant();
+  CreateShop();
 }
 
 void ConnectHooks() {
@@ -183,6 +204,7 @@ void ConnectHooks() {
   ConnectBoard(hooks);
   ConnectCloud(hooks);
   ConnectAds(hooks);
+  ConnectShop(hooks);
   ConnectOrders(hooks);
   ConnectMissions(hooks);
   hooks.loadDecorations.Connect(restaurant::Decorations(), &restaurant::DecorationDataController::LoadData);

@@ -194,7 +194,9 @@ void DataController::SaveData(bool postData) {
 // The preference is never ahead of the file, or the next launch would take the file for a stale one.
 void DataController::WriteSave() {
   gameData.SaveTime = ConvertToUnixTimeNow();
-  if (WriteRecord(kSaveFile) && SavedLevel() < Level()) StoreSavedLevel(Level());
+  if (!WriteRecord(kSaveFile)) return;
+  if (SavedLevel() < Level()) StoreSavedLevel(Level());
+  hooks.recordSaved();
 }
 
 // Whatever level was reached before no longer counts against this record.

@@ -36,6 +36,8 @@ struct DataHooks {
   Hook loadFirstScene;
   // The record was replaced under a running scene.
   Hook forceResetScene;
+  // The record has reached the disk.
+  Hook recordSaved;
 
   // Daily orders and missions.
   Hook resetNewDayData, resetDailyTask, checkDailyTaskTimeOut, checkNewDailyUnlock, listMainTaskNeeds;

@@ -6,6 +6,7 @@
 #include "restaurant/level/discovery_rewards_panel.h"
 #include "shell/rewards/flights.h"
 #include "shell/top_bar/top_bar_controller.h"
+#include "shop/energy/buy_energy_controller.h"
 
 namespace shell {
 namespace {
@@ -110,6 +111,8 @@ void UIController::ShowDiscoveryReward(const std::string& ItemID, int Level) {
 void UIController::Play(const engine::Ref<engine::Animator>& menu, std::string_view state) {
   if (menu) menu->Play(state);
 }
+
+void UIController::ShowBuyEnergy() { shop::BuyEnergyController::Spawn(); }
 
 void UIController::ShowAllMainMenuUI(bool) {
   ShowLeft();

@@ -47,6 +47,8 @@ class UIController : public engine::Singleton<UIController> {
   // Opens the pop-up that pays for an item made for the first time.
   void ShowDiscoveryReward(const std::string& ItemID, int Level);
 
+  void ShowBuyEnergy();
+
   engine::Ref<engine::Object> GetFlyAnimationTarget(int TypeItemID) const;
   // Where queued items fly in this scene.
   engine::Ref<engine::Object> QueueTarget() const { return tfInQueue ? tfInQueue : goBtnPlay; }

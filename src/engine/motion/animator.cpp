@@ -23,9 +23,9 @@ const AnimatorState* Animator::Named(std::string_view name) const {
 
 bool Animator::Has(std::string_view name) const { return Named(name) != nullptr; }
 
-void Animator::Play(std::string_view name) {
+void Animator::Play(std::string_view name, float progress) {
   if (const AnimatorState* state = Named(name)) {
-    Enter(*state);
+    Enter(*state, progress);
   } else {
     LogWarning("\"{}\" has no animation state \"{}\"", Owner().name, name);
   }
@@ -53,10 +53,10 @@ float Animator::GetFloat(std::string_view name) const {
   return found == parameters_.end() ? 0 : found->second;
 }
 
-void Animator::Enter(const AnimatorState& state) {
+void Animator::Enter(const AnimatorState& state, float progress) {
   Layer& layer = layers_[state.layer];
   layer.state = &state;
-  layer.time = 0;
+  layer.time = progress * state.clip.length;
   layer.binding.Bind(&state.clip, Owner());
   if (state.behaviour) state.behaviour->OnStateEnter(*this);
 }

@@ -44,8 +44,8 @@ class Animator : public Component {
   Animator& Add(std::string name, Clip clip) { return Add({std::move(name), std::move(clip)}); }
   Animator& Add(Transition transition);
 
-  // Starts the state from its beginning. An unknown name is a warning in the log.
-  void Play(std::string_view name);
+  // Starts the state, `progress` of the way through its clip. An unknown name is a warning in the log.
+  void Play(std::string_view name, float progress = 0);
   bool Has(std::string_view name) const;
   int LayerCount() const { return static_cast<int>(layers_.size()); }
   // A state without a name or a length while nothing plays.
@@ -69,7 +69,7 @@ class Animator : public Component {
   void OnDisable() override;
   void OnLateUpdate() override;
   const AnimatorState* Named(std::string_view name) const;
-  void Enter(const AnimatorState& state);
+  void Enter(const AnimatorState& state, float progress = 0);
   const AnimatorState* Successor(const Layer& layer);
 
   std::deque<AnimatorState> states_;

@@ -1,14 +1,19 @@
 #include "online/rating/rate_us_controller.h"
 
+#include "data/data_controller.h"
 #include "engine/localisation.h"
 #include "engine/services.h"
 #include "shell/kit/motion.h"
 #include "shell/panels/links.h"
+#include "shell/top_bar/top_bar_controller.h"
+#include "shop/offers/starter_pack_icon.h"
 
 namespace online {
 namespace {
 
 constexpr std::string_view kRatingKey = "rating";
+constexpr int kStarterIconLevel = 4;
+constexpr double kStarterIconDelay = 0.45;
 
 }  // namespace
 
@@ -48,6 +53,11 @@ void RateUsController::OnClick4Stars() {
 void RateUsController::OnHide() {
   if (!kit::Dismiss(*this)) return;
   BasePanel::OnHide();
+  AfterGameSeconds(kStarterIconDelay, [] {
+    if (data::Hub().Level() != kStarterIconLevel || !shop::StarterPackIcon::IsStarterPackActive()) return;
+    const auto bar = engine::Find<shell::TopBarController>();
+    if (bar && bar->goStarterPackIcon) bar->goStarterPackIcon->SetActive(true);
+  });
 }
 
 void FeedbackController::Spawn(engine::Object& parent) { engine::Instantiate(kFeedbackPanel, parent); }

@@ -8,6 +8,7 @@
 #include "shell/kit/motion.h"
 #include "tutorial/start.h"
 #include "shell/ui_controller.h"
+#include "shop/offers/starter_pack_icon.h"
 
 namespace restaurant {
 namespace {
@@ -24,6 +25,7 @@ void DailyMissionPanelController::OnStart() {
   // The day can also end while the app sleeps, with no tick at its last second.
   GlobalTimer::Instance()->dayEnded.Connect(*this, &DailyMissionPanelController::SetUpData);
   SetUpData();
+  shop::OfferMiniPack(*miniPack);
   ShowTimeLeft();
 }
 

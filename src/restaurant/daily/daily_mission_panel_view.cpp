@@ -6,6 +6,7 @@
 #include "restaurant/daily/daily_missions_controller.h"
 #include "shell/kit/popup.h"
 #include "shell/widgets/display_item.h"
+#include "shop/packs/pack_view.h"
 
 namespace restaurant {
 namespace {
@@ -102,7 +103,7 @@ void Build(Object& root) {
   for (int id = 1; id <= DailyMissionsController::kMissionCount; ++id) {
     panel.DailyMissionUIItems.emplace_back(AddRow(list, id));
   }
-  panel.miniPack = column.Child("MiniPack").Sized(kWidth, 200).Hidden();
+  panel.miniPack = column.Child("MiniPack").Sized(kWidth, shop::kMiniPackSize.y).Hidden();
 }
 
 }  // namespace

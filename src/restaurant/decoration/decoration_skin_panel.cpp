@@ -5,6 +5,7 @@
 #include "restaurant/decoration/decoration_data_controller.h"
 #include "restaurant/decoration/skin_element.h"
 #include "restaurant/scene/main_menu_state.h"
+#include "shop/offers/starter_pack_icon.h"
 
 namespace restaurant {
 
@@ -86,8 +87,8 @@ void DecorationSkinPanel::CheckTutorial() {
   if (furnitureId_ == kPieceBeforeRating && !Hub().IsDoneTutorial(kRatingAsked)) {
     Hub().AddDoneTutorial(kRatingAsked);
     if (const auto menu = engine::Find<MainMenuState>()) menu->ShowRateUsPrefab();
-  } else {
-    callBackWhenClose = false;
+  } else if (std::exchange(callBackWhenClose, false)) {
+    shop::OpenPackOnOffer();
   }
 }
 

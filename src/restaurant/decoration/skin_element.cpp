@@ -6,7 +6,7 @@
 #include "restaurant/daily/daily_missions_controller.h"
 #include "restaurant/decoration/decoration_data_controller.h"
 #include "restaurant/furniture/town.h"
-#include "shell/top_bar/top_bar_controller.h"
+#include "shop/payment.h"
 
 namespace restaurant {
 
@@ -60,7 +60,7 @@ void SkinElement::OnBtnBuySkinClick() {
   if (Owned()) {
     OnClick();
   } else if (Hub().Gold() < Price()) {
-    engine::Find<shell::TopBarController>()->OnClickOpenShop("CoinShop");
+    shop::NotEnoughCoin();
   } else {
     Buy();
   }

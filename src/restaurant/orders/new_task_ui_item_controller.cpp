@@ -16,6 +16,7 @@
 #include "shell/kit/motion.h"
 #include "shell/panels/setting_panel_controller.h"
 #include "shell/ui_controller.h"
+#include "shop/items/item_slot.h"
 
 namespace restaurant {
 namespace {
@@ -55,12 +56,9 @@ bool OfferHelpsWith(const std::string& offerID, const std::string& wantedID) {
 }
 
 bool ShopHelpsWith(const std::string& wantedID) {
-  const std::vector<data::ShopItemConfig>& offers = Hub().activeFreebiesItems;
-  for (size_t slot = 0; slot < offers.size(); ++slot) {
-    const bool inStock = engine::Prefs().GetInt(fmt::format("active_freebies_slot_{}_remain", slot)) > 0;
-    if (inStock && OfferHelpsWith(offers[slot].ID, wantedID)) return true;
-  }
-  return false;
+  return std::ranges::any_of(shop::kItemSlots, [&](shop::ItemSlot slot) {
+    return slot.Stock() > 0 && OfferHelpsWith(slot.Row()->ID, wantedID);
+  });
 }
 
 void TakeOffTheBoard(const data::ItemPtr& item) { Hub().RemoveIngameItemData(item); }

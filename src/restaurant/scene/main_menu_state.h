@@ -32,6 +32,7 @@ class MainMenuState : public CanvasState, public core::IMessageHandle {
   void ShowRateUsPrefab();
   // Only for a player who is not signed in.
   void ShowLoginPanelPrefab();
+  void CallBackShowRelax();
 
   // The arrival: main_menu_state_arrival.cpp.
   // Answers whether the level rose or the portal was given.

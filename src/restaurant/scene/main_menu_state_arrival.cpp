@@ -14,6 +14,9 @@
 #include "shell/rewards/flights.h"
 #include "shell/rewards/reward_panel_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
+#include "shop/offers/starter_pack_icon.h"
+#include "shop/panel/daily_offer_element.h"
+#include "shop/panel/shop_panel_controller.h"
 
 namespace restaurant {
 
@@ -146,18 +149,23 @@ void MainMenuState::RunArrivalChecks(bool quiet) {
 }
 
 void MainMenuState::CheckStarterPack() {
-  if (!ads::Ads().ShowStarter) return;
-  // Back from the board, the visit is noted and nothing is shown.
-  engine::LogInfo("AdsController.Instance.ShowStarter: True");
-  Restamp("StarterPackAfterBFM", kStarterPackPauseSeconds);
+  if (ads::Ads().ShowStarter) {
+    // Back from the board, the visit is noted and nothing is shown.
+    engine::LogInfo("AdsController.Instance.ShowStarter: True");
+    Restamp("StarterPackAfterBFM", kStarterPackPauseSeconds);
+  } else if (const auto& icon = shop::StarterPackIcon::Instance(); icon && icon->IsPackActive()) {
+    icon->CheckOpenPanelStater();
+  }
 }
+
+void MainMenuState::CallBackShowRelax() { shop::OpenPackOnOffer(); }
 
 // One attempt for each launch, and none once today's energy chest has been taken.
 bool MainMenuState::OpenShopWhenDue() {
   if (!std::exchange(Hub().FirstCheckOpen, false)) return false;
-  if (Prefs().GetInt("Ad_EnergyChest_1", -1) == core::DateTime::Now().DayOfYear()) return false;
+  if (!shop::DailyOfferElement::IsOfferActive(shop::kLastVideoSupply)) return false;
   if (!Restamp("FirstCheckOpenShop", kShopPauseSeconds)) return false;
-  engine::Find<shell::TopBarController>()->OnClickOpenShop("ItemsShop");
+  engine::Find<shell::TopBarController>()->OnClickOpenShop(shop::kItemsShop);
   return true;
 }
 

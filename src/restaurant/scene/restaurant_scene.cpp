@@ -10,6 +10,7 @@
 #include "shell/screen/screen_fit.h"
 #include "shell/top_bar/top_bar_view.h"
 #include "shell/ui_controller.h"
+#include "shop/offers/offer_icons_view.h"
 
 namespace restaurant {
 
@@ -52,11 +53,13 @@ void AddBottomButtons(MainMenuState& menu) {
   menu.itemInQueuePosition = play.Anchored(engine::kBottomRight).At(play.size / -2);
 }
 
-void BuildMainMenu(Object& state, shell::UIController& hub) {
+void BuildMainMenu(Object& state, shell::UIController& hub, shell::TopBarController& bar) {
   auto& menu = state.Add<MainMenuState>();
   Object& left = AddSideColumn(state, "LeftColumn", engine::kTopLeft);
   Object& right = AddSideColumn(state, "RightColumn", engine::kTopRight);
   kit::IconButton(right, "OnClickSettingBtn", {menu, &MainMenuState::OnClickSettingBtn}, Tone::kCream, kit::Glyph("⚙️"));
+  shop::AddShopButton(right);
+  shop::AddOfferIcons(left, bar);
   menu.BtnDailyMission = AddDailyMissionBtn(right, false);
   AddBottomButtons(menu);
   hub.goBtnPlay = menu.itemInQueuePosition;
@@ -83,7 +86,7 @@ void BuildRestaurantScene(Object& scene) {
   auto& hub = scene.Add<shell::UIController>();
   Object& safeArea = scene.Child("SafeArea").Stretched();
   safeArea.Add<shell::SafeArea>();
-  shell::BuildTopBar(safeArea);
+  shell::TopBarController& bar = shell::BuildTopBar(safeArea);
 
   Object& canvas = safeArea.Child(std::string(kMainCanvas)).Stretched();
   canvas.Add<engine::Canvas>(kit::kHudOrder);
@@ -91,7 +94,7 @@ void BuildRestaurantScene(Object& scene) {
   const auto state = [&](std::string_view name) -> Object& {
     return canvas.Child(std::string(name)).Stretched().Hidden();
   };
-  BuildMainMenu(state(kMainMenuState), hub);
+  BuildMainMenu(state(kMainMenuState), hub, bar);
   BuildDecorationMode(state(kMenuDecorationState));
   BuildSkinPanel(state(kDecorationSkinState));
 }

@@ -10,6 +10,9 @@
 #include "restaurant/decoration/decoration_skin_panel.h"
 #include "restaurant/level/panel_level_controller.h"
 #include "shell/kit/widgets.h"
+#include "shop/energy/buy_energy_controller.h"
+#include "shop/energy/cash_exchange_controller.h"
+#include "shop/panel/shop_panel_controller.h"
 
 namespace shell {
 namespace {
@@ -184,18 +187,19 @@ void TopBarController::CountUp(engine::Ref<engine::Label> counter, int currency,
 }
 
 void TopBarController::OnClickEnergyBtn() {
-  if (Hub().Level() < kEnergyPanelLevel) return;
+  if (Hub().Level() >= kEnergyPanelLevel) shop::BuyEnergyController::Spawn();
 }
 
-void TopBarController::OnClickCashExchange() {}
+void TopBarController::OnClickCashExchange() { engine::Instantiate(shop::kCashExchangePanel); }
 
 void TopBarController::OnClickLevelBtn() {
   if (!engine::Find<restaurant::DecorationSkinPanel>()) restaurant::OpenLevelPanel();
 }
 
-void TopBarController::OnClickOpenShop(std::string_view /*focusRegion*/) {
+void TopBarController::OnClickOpenShop(std::string_view focusRegion) {
   if (Hub().Level() < kShopLevel) return;
   engine::Prefs().SetInt(SHOULD_SHOW_TOP_NOTIFICATION, 0);
+  shop::ShopPanelController::Spawn(focusRegion);
   CheckNotification();
 }
 
