@@ -52,7 +52,7 @@ struct Scenery {
 Object& BuildBackground(Object& parent, const Scenery& scenery) {
   constexpr int kPanelsEachSide = 2;
   Object& background = parent.Child(std::string(scenery.name)).Stretched();
-  kit::Backdrop(background, "ui_sky").Stretched(-kBleed, -kBleed / 4, -kBleed, kCounterEdge - 4);
+  kit::Backdrop(background, "board_sky").Stretched(-kBleed, -kBleed / 4, -kBleed, kCounterEdge - 4);
   for (int i = -kPanelsEachSide; i <= kPanelsEachSide; ++i) {
     kit::Picture(background, scenery.horizon).Pinned(kBottom).At(i * kLayoutWidth, 2 - kCounterEdge);
   }
@@ -68,7 +68,6 @@ Object& BuildBackground(Object& parent, const Scenery& scenery) {
 Object& BuildCells(Object& frame) {
   constexpr Vec2 kCells{data::kBoardColumns, data::kBoardRows};
   Object& cells = frame.Child("Cells").Sized(kCells * kCellSide).At(0, -7).Scaled(kCellPitch / kCellSide);
-  cells.detail = cells.scale.x;
   // The tiles are apart from the cells so that an item leaning out of its cell is never under a neighbour's tile.
   Object& tiles = cells.Child("Tiles").Stretched();
   for (int index = 0; index < data::kBoardCells; ++index) {

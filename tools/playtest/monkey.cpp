@@ -1,6 +1,7 @@
 #include "playtest/monkey.h"
 
 #include "engine/input/pointer.h"
+#include "playtest/invariants.h"
 
 namespace playtest {
 namespace {
@@ -18,6 +19,7 @@ Monkey::Monkey(Driver& driver)
 
 void Monkey::Run(int inputs) {
   for (int i = 0; i < inputs; ++i) Act();
+  if (const std::vector<std::string> broken = BrokenPromises(); !broken.empty()) throw Failure(broken.front());
 }
 
 Vec2 Monkey::Anywhere() {

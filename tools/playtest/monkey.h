@@ -11,6 +11,7 @@ class Monkey {
  public:
   explicit Monkey(Driver& driver);
 
+  // Throws Failure if the game is left in a state that invariants.h forbids.
   void Run(int inputs);
 
  private:

@@ -135,7 +135,8 @@ void EffectItemController::DOSelectAnimation(bool irgnoreDOKill) {
 
 void EffectItemController::DOSpawnAnimation() {
   StopPulse();
-  pulse_ = Animate(Owner().Scaled(0)).ScaleTo(1.2f, 0.3f).Then([this] { pulse_ = Animate().ScaleTo(1.f, 0.15f); });
+  Owner().scale = {};
+  pulse_ = Animate().ScaleTo(1.2f, 0.3f).Then([this] { pulse_ = Animate().ScaleTo(1.f, 0.15f); });
 }
 
 void EffectItemController::Play(std::string_view state) {

@@ -84,10 +84,24 @@ void Puff(Object& root, Colour colour) {
                                     .colours = {kWhite, colour}});
 }
 
+// Nudges a label sideways so that it is whole even over the board's outer columns.
+class KeepOnScreen : public Layout {
+ public:
+  void Arrange() override {
+    constexpr float kClearance = 24;
+    Object& label = Owner();
+    const float scale = label.Parent()->ToScreen().xAxis.x, middle = label.Parent()->ScreenPosition().x;
+    const float reach = label.Get<Label>()->TextSize().x / 2 * scale + kClearance;
+    if (scale > 0) label.position.x = (std::clamp(middle, reach, Root().size.x - reach) - middle) / scale;
+  }
+};
+
 // A few words over the item, above its neighbours.
 Object& Tag(Object& root, std::string_view key, Colour edge, float height) {
   root.Add<Canvas>(kit::kHudOrder);
-  return kit::Text(root, key, kit::kOutlined.Sized(38).OutlinedIn(edge), {220, 52}).At(0, -height);
+  Object& label = kit::Text(root, key, kit::kOutlined.Sized(38).OutlinedIn(edge), {220, 52}).At(0, -height);
+  label.Add<KeepOnScreen>();
+  return label;
 }
 
 void Complaint(Object& root, std::string_view key) {
@@ -164,7 +178,8 @@ Object& Burst(const Object& item, ParticleStyle style) {
 void AddShockWave(Object& burst, Colour colour) {
   const auto ring = kit::Picture(burst, "board_ring", {230, 230});
   ring->colour = colour;
-  ring->Animate(ring.Owner().Scaled(0.25f)).ScaleTo(1.f, 0.35f).With(Ease::kOutStrong);
+  ring.Owner().scale = {0.25, 0.25};
+  ring->Animate().ScaleTo(1.f, 0.35f).With(Ease::kOutStrong);
   ring->Animate().FadeTo(0, 0.35f).With(Ease::kIn);
 }
 

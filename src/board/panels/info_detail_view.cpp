@@ -44,7 +44,7 @@ void AddDisposalButtons(Panel& panel, Object& row) {
       AddAction(row, "OnBtnSellClick", sell, Tone::kRed, "txt_sell", kit::kCoinIcon, "", kWideActionSize);
   panel.BtnSell = wide.button;
   panel.txtSellPreice = wide.price;
-  const ActionButton narrow = AddAction(row, "OnBtnSellClick", sell, Tone::kOrange, "txt_sell", kit::kCoinIcon);
+  const ActionButton narrow = AddAction(row, "OnBtnSellClick", sell, Tone::kRed, "txt_sell", kit::kCoinIcon);
   panel.BtnSell2 = narrow.button;
   panel.txtSellPreice1 = narrow.price;
   panel.BtnRemove = AddAction(row, "OnBtnConfirmSellClick", {panel, &Panel::OnBtnConfirmSellClick}, Tone::kRed,
@@ -98,8 +98,10 @@ void AddBubbleButtons(Panel& panel, Object& row) {
 void AddTexts(Panel& panel, Object& info) {
   constexpr TextStyle kDescription = kit::kNote.Sized(30).Aligned(kLeft);
   constexpr float kNameHeight = 54;
-  panel.txtInfoName =
-      kit::Text(info, "", kit::kHeading.Sized(42).Aligned(kLeft), {}).Named("InfoName").Spanning(kTop, kNameHeight);
+  panel.txtInfoName = kit::Text(info, "", kit::kHeading.Sized(42).Aligned(kLeft), {})
+                          .Named("InfoName")
+                          .Spanning(kTop, kNameHeight, 30)
+                          .At(30, 0);
   panel.txtInfoDes = kit::Text(info, "", kDescription, {}).Named("InfoDescription").Stretched(0, kNameHeight, 0, 0);
   panel.UndoSell = kit::Text(info, "txt_info_sold", kDescription, {}).Stretched(0, kNameHeight, 0, 0);
 }
@@ -124,8 +126,8 @@ InfoDetailController& BuildInfoDetail(Object& parent) {
   layout.buttons = row;
 
   // The picture is smaller than what a thumb needs.
-  Object& info = strip.Child("OnBtnInfoClick").Sized(92, 92).Anchored(kTopLeft).At(26, -2);
-  kit::Picture(info, "ui_info", {60, 60});
+  Object& info = strip.Child("OnBtnInfoClick").Sized(92, 92).Anchored(kTopLeft).At(kMargin + 22, 38);
+  kit::Picture(info, "ui_info", {54, 54});
   panel.BtnInfoDetail = kit::MakeButton(info, {panel, &Panel::OnBtnInfoClick});
   return panel;
 }

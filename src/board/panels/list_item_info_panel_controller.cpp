@@ -64,6 +64,8 @@ void ListItemInfoPanelController::ShowChain(const data::ItemDataBase& row, std::
   TaskContent->DestroyChildren();
   currentFocusIndex = 0;
   const std::vector<std::string> ids = SplitAtCommas(chain);
+  // A short chain is centred.
+  TaskContent->Get<engine::Grid>()->columns = std::clamp(static_cast<int>(ids.size()), 1, kChainColumns);
   const int bestLevel = Hub().GetCurrentUnlockItemLevel(row.ItemTypeID);
   for (int level = 1; level <= std::ssize(ids); ++level) {
     const std::string& id = ids[level - 1];
