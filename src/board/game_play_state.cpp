@@ -8,6 +8,9 @@
 #include "engine/input/input.h"
 #include "engine/services.h"
 #include "online/firebase_service_controller.h"
+#include "restaurant/daily/daily_missions_controller.h"
+#include "restaurant/orders/dailytask_ui_controller.h"
+#include "restaurant/tasks/task_panel_view.h"
 #include "restaurant/tasks/task_rules.h"
 #include "shell/kit/widgets.h"
 #include "shell/scenes/scene_controller.h"
@@ -30,7 +33,7 @@ constexpr std::string_view kFirstOrder = "0_1_1";
 constexpr int kLastLevelWithHand = 3;
 constexpr double kHandDelay = 5, kHandPeriod = 3;
 
-constexpr int kTakeOutLevel = 3, kShopTutorialLevel = 5, kHarbourLevel = 92;
+constexpr int kTakeOutLevel = 3, kShopTutorialLevel = 5, kDailyOrdersLevel = 7, kHarbourLevel = 92;
 // The preference with the day of the year on which the shop's energy chest was last claimed.
 constexpr std::string_view kEnergyChestDayKey = "Ad_EnergyChest";
 
@@ -81,6 +84,7 @@ void GamePlayState::OnArrival() {
     tutorial::StartOnce(tutorial::kHarbourDoor);
     if (Hub().CurrentBoard == 1) tutorial::StartOnce(tutorial::kHarbour);
   }
+  restaurant::Missions().CheckNotification();
 }
 
 // One lesson to a visit.
@@ -90,6 +94,8 @@ void GamePlayState::ShowArrivalTutorial() {
   if (Board().goInQueue && tutorial::StartOnce(tutorial::kQueue)) return;
   if (Hub().Level() == kTakeOutLevel && tutorial::StartOnce(tutorial::kTakeFromInventory)) return;
   if (ShopTutorialIsDue()) return tutorial::Start(tutorial::kShop);
+  if (Hub().Level() < kDailyOrdersLevel) return;
+  if (const auto card = engine::Find<restaurant::DailytaskUIController>()) card->IntroduceOnce();
 }
 
 void GamePlayState::CheckTaskNotification() {
@@ -115,7 +121,7 @@ void GamePlayState::OnClickMenuBtn() {
   });
 }
 
-void GamePlayState::OnClickTaskBtn() {}
+void GamePlayState::OnClickTaskBtn() { engine::Instantiate(restaurant::kTaskPanel); }
 
 void GamePlayState::ShowNotification(std::string_view text) {
   if (notification->ActiveSelf()) return;

@@ -7,6 +7,7 @@
 #include "board/inventory/inventory_view.h"
 #include "board/items/item_view.h"
 #include "board/panels/info_detail_view.h"
+#include "restaurant/orders/order_bar_view.h"
 #include "shell/kit/motion.h"
 #include "shell/kit/toast.h"
 #include "shell/screen/screen_fit.h"
@@ -109,11 +110,12 @@ void BuildMenu(Object& column, GamePlayState& state) {
 }
 
 // From beside the queue to the right edge of the screen, however wide that is.
-void BuildOrderBarPlace(Object& safe) {
+void PlaceOrderBar(Object& safe) {
   Object& bar = Band(safe, "OrderBar", kCardsFoot, kOrderBarHeight);
   bar.anchorMin.x = 0.5f;
   bar.size.x = kLayoutWidth / 2 - kOrderBarLeft;
   bar.position.x = -bar.size.x / 2;
+  restaurant::BuildOrderBar(bar);
 }
 
 }  // namespace
@@ -133,7 +135,7 @@ void BuildMergeScene(Object& scene) {
   safe.Add<shell::SafeArea>();
   state.Background = {BuildBackground(safe, {"Kitchen", "board_town", "ui_awning"}),
                       BuildBackground(safe, {"Harbour", "board_harbour", "board_awning_blue"})};
-  BuildOrderBarPlace(safe);
+  PlaceOrderBar(safe);
 
   // The board comes last, so that items fly over the buttons they come from.
   Object& column = safe.Child("Column").Pinned(kBottom).Sized(kLayoutWidth, kLayoutHeight);

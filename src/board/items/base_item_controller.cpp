@@ -4,6 +4,7 @@
 #include "data/data_controller.h"
 #include "data/resource_helper.h"
 #include "engine/random.h"
+#include "restaurant/daily/daily_tasks_manager.h"
 #include "shell/widgets/display_item.h"
 
 namespace board {
@@ -138,7 +139,11 @@ void BaseItemController::SetEnableCanOpenChest(bool active) {
 
 void BaseItemController::CheckTaskComplete() {
   if (!itemData->IsFree()) return;
-  EffectItemController->SetActiveTaskComplete(Hub().TaskConditionContainItem(itemData->ID));
+  const bool forMainTask = Hub().TaskConditionContainItem(itemData->ID);
+  EffectItemController->SetActiveTaskComplete(forMainTask);
+  if (forMainTask) return;
+  EffectItemController->SetActiveDailyTaskComplete(
+      restaurant::DailyOrders().DailyTaskConditionContainItem(itemData->ID));
 }
 
 void BaseItemController::OnReSelectItem() {

@@ -11,6 +11,7 @@
 #include "data/resource_helper.h"
 #include "online/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
+#include "restaurant/daily/daily_missions_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "shell/ui_controller.h"
 
@@ -112,6 +113,7 @@ void ItemController::Consume() {
   const data::SaveHold hold;
   if (itemDataBase->ItemTypeID == family::kTimeSkip) {
     BoardController->OnUseItemSpeedUp(data::ResourceHelper::TimeSipItem.ForLevel(itemDataBase->ItemLevel));
+    restaurant::CountMission(restaurant::mission::kSkipTime);
     core::PlaySound("sfx_activate_timeskip");
     online::CloudService().LogEventBoosterUsed(itemData->ID);
     online::PushNotificationController::Instance()->ReSetNoti_ItemRecharged();

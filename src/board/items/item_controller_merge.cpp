@@ -6,6 +6,9 @@
 #include "core/lists.h"
 #include "data/data_controller.h"
 #include "engine/random.h"
+#include "restaurant/daily/daily_missions_controller.h"
+#include "restaurant/daily/daily_tasks_manager.h"
+#include "shell/ui_controller.h"
 #include "tutorial/ids.h"
 
 namespace board {
@@ -22,7 +25,11 @@ constexpr int kBubblesThatCrowdOutGift = 3;
 int RollPercent() { return engine::Random().Range(0, 100); }
 
 OrderInterest InterestIn(const ItemDataBase& row) {
-  return {.item = Hub().TaskConditionContainItem(row.ID), .nextLevel = Hub().TaskConditionContainItem(row.MergeID)};
+  const auto isNeeded = [](int family) { return restaurant::DailyOrders().IsMainTaskRequiredItemTypeID(family); };
+  return {.item = Hub().TaskConditionContainItem(row.ID),
+          .nextLevel = Hub().TaskConditionContainItem(row.MergeID),
+          .family =
+              isNeeded(row.ItemTypeID) || std::ranges::any_of(Hub().GetListLinkedItemTypeID(row.ItemTypeID), isNeeded)};
 }
 
 // A copy of the result, or now and then a small time skip for a player who has no larger one. The bubble tutorial
@@ -65,6 +72,7 @@ void ItemController::OnMerge() {
   OnTick();
   core::Send(KeshMessageType::OnItemOnBoardChange);
   CheckFirstTimes();
+  restaurant::CountMission(restaurant::mission::kMerge);
   core::Send(KeshMessageType::OnItemMerged, result->ID);
 }
 
@@ -77,6 +85,9 @@ void ItemController::CheckSealCarton() {
 void ItemController::CheckFirstTimes() {
   const std::string& id = itemDataBase->ID;
   if (id == tutorial::kBottledLightning) Board().Spawn202_4_5();
+  if (Hub().CheckGetReward(id, itemDataBase->ItemLevel)) {
+    shell::UIController::Instance()->ShowDiscoveryReward(id, itemDataBase->ItemLevel);
+  }
   if (id == tutorial::kCrownJewel) Board().Spawn206_4_4();
   if (id == tutorial::kMoreGemsTwins) Board().Check206_4_3Tutorial();
 }

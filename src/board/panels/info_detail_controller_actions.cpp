@@ -12,6 +12,7 @@
 #include "engine/services.h"
 #include "online/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
+#include "restaurant/daily/daily_missions_controller.h"
 #include "shell/rewards/reward_panel_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "shell/ui_controller.h"
@@ -199,6 +200,7 @@ void InfoDetailController::FreeBubble(const ItemPtr& bubble) {
   if (!view || !IsBubble(*bubble)) return;
   core::PlaySound("sfx_bubble_get");
   ItemController::AllowAnotherBubble(bubble->ID);
+  restaurant::CountMission(restaurant::mission::kOpenBubble);
   Hub().RemoveListBubbleID(bubble->ID);
   bubble->ITEM_STATUS = ITEM_STATUS::NONE;
   view->SetUpData(bubble);
@@ -225,6 +227,7 @@ void InfoDetailController::OnEarnLuckyGift(const ItemPtr& gift) {
   if (const Ref<IItem> view = ViewOf(gift)) view->OnRemove();
   CheckResetWhenDestroyItemFinishTask(gift->InstanceID);
   Board().CheckSubTypeDrop();
+  restaurant::CountMission(restaurant::mission::kOpenBubble);
   State().CheckTaskNotification();
 }
 

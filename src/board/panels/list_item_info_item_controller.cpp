@@ -9,6 +9,8 @@
 #include "data/resource_helper.h"
 #include "engine/services.h"
 #include "online/firebase_service_controller.h"
+#include "restaurant/daily/daily_missions_controller.h"
+#include "restaurant/orders/new_task_ui_controller.h"
 #include "shell/rewards/reward_panel_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
 
@@ -33,6 +35,7 @@ void ShowReward(const data::ShopItemConfig& offer, int slot) {
   }
   Hub().SaveData(false);
   shell::RewardPanelController::Spawn(offer.ID, 1);
+  if (const auto bar = engine::Find<restaurant::NewTaskUIController>()) bar->CheckShopnotification();
 }
 
 }  // namespace
@@ -100,6 +103,7 @@ void ListItemInfoItemController::CompletePurchase(std::string_view currency) {
   online::CloudService().LogSpend(currency, Cost, fmt::format("{}_spend_item_buy", currency));
   ShowReward(itemData, slot);
   online::CloudService().LogEvent(fmt::format("buy_item_{}", currency), {{"source", id}});
+  restaurant::CountMission(restaurant::mission::kBuyItem);
   SetUpFreebiesShop(id);
 }
 

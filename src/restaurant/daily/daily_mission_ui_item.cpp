@@ -1,5 +1,6 @@
 #include "restaurant/daily/daily_mission_ui_item.h"
 
+#include "board/game_play_state.h"
 #include "core/saturate.h"
 #include "data/data_controller.h"
 #include "engine/services.h"
@@ -87,6 +88,9 @@ void DailyMissionUIItem::OnBtnFindClick() {
     case mission::kOpenBubble:
     case mission::kSkipTime:
       if (const auto menu = engine::Find<MainMenuState>()) menu->OnClickStartBtn();
+      return;
+    case mission::kBuySkin:
+      if (const auto state = engine::Find<board::GamePlayState>()) state->OnClickMenuBtn();
       return;
     default: return;
   }

@@ -8,6 +8,7 @@
 #include "restaurant/orders/new_task_ui_controller.h"
 #include "restaurant/orders/order_bar_view.h"
 #include "shell/ui_controller.h"
+#include "tutorial/ids.h"
 
 namespace restaurant {
 namespace {
@@ -93,5 +94,11 @@ void DailytaskUIController::GiveWay(bool served) {
 }
 
 void DailytaskUIController::OnBtnInfoClick() { engine::Instantiate(kInfoDailyTask); }
+
+void DailytaskUIController::IntroduceOnce() {
+  if (Hub().IsDoneTutorial(tutorial::kDailyOrderInfo)) return;
+  OnBtnInfoClick();
+  Hub().AddDoneTutorial(tutorial::kDailyOrderInfo);
+}
 
 }  // namespace restaurant

@@ -21,6 +21,8 @@ class DailytaskUIController : public NewTaskUIItemController, public core::ITime
   bool IsLive() const override;
   void OnTick() override;
   void OnBtnInfoClick();
+  // Opens the same explanation for a player who has never had it.
+  void IntroduceOnce();
 
  private:
   void OnStart() override;

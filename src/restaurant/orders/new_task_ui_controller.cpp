@@ -5,8 +5,8 @@
 #include "engine/services.h"
 #include "restaurant/orders/dailytask_ui_controller.h"
 #include "restaurant/orders/order_bar_view.h"
-#include "tutorial/start.h"
 #include "shell/top_bar/top_bar_controller.h"
+#include "tutorial/start.h"
 
 namespace restaurant {
 namespace {
@@ -99,9 +99,7 @@ void NewTaskUIController::InitDailyTaskItem(const LiveOrder& kv) {
   if (!row || !IsForThisBoard(row->GameTask)) return;
   Card& card = AddCard(kDailyOrderCard);
   card.SetUpData(kv);
-  if (Hub().IsDoneTutorial(tutorial::kDailyOrderInfo)) return;
-  card.Owner().Get<DailytaskUIController>()->OnBtnInfoClick();
-  Hub().AddDoneTutorial(tutorial::kDailyOrderInfo);
+  card.Owner().Get<DailytaskUIController>()->IntroduceOnce();
 }
 
 void NewTaskUIController::CheckShopnotification() {

@@ -3,6 +3,9 @@
 #include <charconv>
 
 #include "ads/ad_routines.h"
+#include "board/game_play_controller.h"
+#include "board/game_play_state.h"
+#include "board/panels/info_detail_controller.h"
 #include "core/audio/audio_controller.h"
 #include "core/message_manager.h"
 #include "data/data_controller.h"
@@ -13,6 +16,7 @@
 #include "restaurant/orders/new_task_ui_controller.h"
 #include "restaurant/orders/order_bar_view.h"
 #include "restaurant/tasks/task_rules.h"
+#include "restaurant/tasks/task_widgets.h"
 #include "shell/kit/motion.h"
 #include "shell/panels/setting_panel_controller.h"
 #include "shell/ui_controller.h"
@@ -61,7 +65,12 @@ bool ShopHelpsWith(const std::string& wantedID) {
   });
 }
 
-void TakeOffTheBoard(const data::ItemPtr& item) { Hub().RemoveIngameItemData(item); }
+void TakeOffTheBoard(const data::ItemPtr& item) {
+  shell::UIController::Instance()->InfoDetailController->CheckResetWhenDestroyItemFinishTask(item->InstanceID);
+  board::Board().DestroyItem(item);
+  // An item of the other layout has no view that would take its record along.
+  Hub().RemoveIngameItemData(item);
+}
 
 }  // namespace
 
@@ -69,7 +78,11 @@ void NewTaskUIItemController::SetUpData(const data::GameTask& task) {
   gameTask = &task;
   SetBaseScore();
   BtnFastFinish->SetActive(shell::IsCheatActive());
-  for (const data::KeyValue& row : task.CompleteCondition) AddConditionWidget(*this).SetUpData(IconName(row.Key));
+  for (const data::KeyValue& row : task.CompleteCondition) {
+    shell::DisplayItem& tile = AddConditionWidget(*this);
+    tile.SetUpData(IconName(row.Key));
+    ShowChainOnTap(tile, row.Key);
+  }
   CheckShopNotification();
   ShowRewards();
   ShowCustomer();
@@ -164,6 +177,7 @@ void NewTaskUIItemController::Serve() {
   Complete();
   // Items taken from the other layout leave without a word from the board.
   Bar().CheckCanCompleteTask();
+  board::State().CheckTaskNotification();
 }
 
 void NewTaskUIItemController::OnBtnFastFinishClick() {

@@ -16,7 +16,7 @@ using Card = NewTaskUIItemController;
 
 constexpr Vec2 kCardSize{300, 380};
 constexpr float kTrayHeight = 148, kTileSide = 108, kTileGap = 10, kTrayMargin = 18;
-constexpr float kFeetAboveCounter = 42;
+constexpr float kCustomerX = 88, kFeetAboveCounter = 42;
 constexpr Vec2 kServeSize{150, 72};
 // From the card's bottom right corner.
 constexpr Vec2 kServeSpot{-72, -kTrayHeight - 34};
@@ -47,7 +47,11 @@ class GlidingRow : public Stack {
 };
 
 Object& AddStand(Object& card, float drop) {
-  return card.Child("Customer").Anchored(kBottomLeft).At(88, -kFeetAboveCounter - drop).Child("Figure").At(0, drop);
+  return card.Child("Customer")
+      .Anchored(kBottomLeft)
+      .At(kCustomerX, -kFeetAboveCounter - drop)
+      .Child("Figure")
+      .At(0, drop);
 }
 
 Object& AddTray(Object& card, Tone tone) {
@@ -92,7 +96,7 @@ void BuildDailyOrderCard(Object& root) {
 Object& AddFinishAll(Object& row, NewTaskUIController& bar) {
   Object& root = row.Child("FinishAll").Sized(kCardSize + Vec2{30, 0}).Hidden();
   kit::AddAppearing(root);
-  AddFigure(AddStand(root, 0).At(root.size.x / 2 - 88, 0), kChef).SetAnimation("hello", true);
+  AddFigure(AddStand(root, 0).At(root.size.x / 2 - kCustomerX, 0), kChef).SetAnimation("hello", true);
   Object& pulse = kit::Throb(root.Child("Pulse").Anchored(kBottom).At(0, -kTrayHeight / 2), 0.03f);
   kit::Button(pulse, "OnBtnFinishAllTaskCick", {bar, &NewTaskUIController::OnBtnFinishAllTaskCick}, Tone::kGreen,
               "txt_level_up", {root.size.x - 10, kTrayHeight - 6});
@@ -122,7 +126,7 @@ NewTaskUIController& BuildOrderBar(Object& bar) {
   Object& content = controller.scroll->Owner().Child("Orders").Stretched().Pivoted(kLeft);
   content.anchorMax.x = 0;
   auto& row = content.Add<GlidingRow>(Axis::kHorizontal, 20.f);
-  row.padding = 12;
+  row.padding = 26;
   row.alignment = kBottomLeft;
   row.fitsContent = true;
   controller.TaskContainer = controller.scroll->content = content;

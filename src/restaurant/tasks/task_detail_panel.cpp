@@ -1,5 +1,6 @@
 #include "restaurant/tasks/task_detail_panel.h"
 
+#include "ads/ads_controller.h"
 #include "core/lists.h"
 #include "core/message_manager.h"
 #include "data/data_controller.h"
@@ -11,9 +12,8 @@
 #include "restaurant/tasks/task_widgets.h"
 #include "shell/kit/motion.h"
 #include "shell/rewards/flights.h"
-#include "tutorial/start.h"
-#include "ads/ads_controller.h"
 #include "shell/ui_controller.h"
+#include "tutorial/start.h"
 
 namespace restaurant {
 namespace {
@@ -64,7 +64,10 @@ void TaskDetailPanel::OnStart() {
   } else {
     AddConditionTiles(*conditions, *task, kTileSide);
   }
-  for (const data::KeyValue& reward : task->Rewards) AddNamedReward(*rewards, reward);
+  for (const data::KeyValue& reward : task->Rewards) {
+    shell::DisplayItem& icon = AddNamedReward(*rewards, reward);
+    if (!data::IsCurrencyKey(reward.Key)) ShowChainOnTap(icon, reward.Key);
+  }
   rewards->Parent()->SetActive(!task->Rewards.empty());
   if (task->TaskID == kFirstTask) tutorial::StartOnce(tutorial::kFirstClaim);
 }

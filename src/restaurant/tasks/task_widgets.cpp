@@ -4,6 +4,7 @@
 
 #include "engine/localisation.h"
 #include "restaurant/tasks/task_rules.h"
+#include "shell/ui_controller.h"
 
 namespace restaurant {
 
@@ -11,12 +12,17 @@ using engine::Object;
 using shell::DisplayItem;
 using shell::IconName;
 
+void ShowChainOnTap(DisplayItem& icon, const std::string& itemID) {
+  kit::MakeButton(icon.Owner(), {icon, [itemID] { shell::UIController::Instance()->ShowLisItemByItemTypeID(itemID); }});
+}
+
 void AddConditionTiles(Object& parent, const data::GameTask& task, float side) {
   for (size_t row = 0; row < task.CompleteCondition.size(); ++row) {
     const Need need = NeedOf(task, row);
     const std::string& item = task.CompleteCondition[row].Key;
     const auto tile = shell::DisplayTile(parent, side);
     tile->SetUpData(IconName(item), fmt::format("{}/{}", need.held, need.required), need.Met(), !need.Met(), false);
+    ShowChainOnTap(*tile, item);
   }
 }
 

@@ -6,6 +6,9 @@
 
 namespace restaurant {
 
+// Makes an icon the button that opens an item's merge chain.
+void ShowChainOnTap(shell::DisplayItem& icon, const std::string& itemID);
+
 // A tile for each condition row, with a tick when it is met and "held/needed" when it is not.
 void AddConditionTiles(engine::Object& parent, const data::GameTask& task, float side);
 
