@@ -63,7 +63,9 @@ DailyOrder WriteDailyOrder(const Plan& plan, int group, int set, int variant) {
   const int step = (set - 1) % 3;
 
   Order order;
-  order.id = fmt::format("{}_{}_{}", kDailyIdBase + group, set, variant);
+  // The last number picks the customer, so the groups, which are at the counter together, each have their own.
+  const int customer = (group - 1) * static_cast<int>(source.chains.size()) + variant;
+  order.id = fmt::format("{}_{}_{}", kDailyIdBase + group, set, customer);
   order.wants.push_back(&chain.AtLevel(mainLevel));
   if (step > 0) order.wants.push_back(&chain.AtLevel(mainLevel - 3 + step));
   for (const Item* item : order.wants) order.coins += kDailyCoinsPerUnit * item->Units();

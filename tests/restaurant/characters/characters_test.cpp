@@ -47,7 +47,8 @@ TEST_F(CharactersTest, ATapSendsHerRoundTheCounterWithTheCameraBehind) {
 }
 
 TEST_F(CharactersTest, SheIsMirroredByHerWayExceptStraightUpOrDown) {
-  const std::pair<Vec2, bool> steps[] = {{{-1, -1}, true}, {{0, -1}, true}, {{1, 0}, false}, {{0, 1}, false}, {{-1, 0}, true}, {{0, 0}, true}};
+  const std::pair<Vec2, bool> steps[] = {{{-1, -1}, true}, {{0, -1}, true}, {{1, 0}, false},
+                                         {{0, 1}, false},  {{-1, 0}, true}, {{0, 0}, true}};
   for (const auto& [velocity, mirrored] : steps) {
     chef.ShowMovement(velocity);
     EXPECT_EQ(chef.characterAnimator->isFlip, mirrored) << velocity.x << "," << velocity.y;
@@ -69,7 +70,8 @@ TEST_F(CharactersTest, AGuestKeepsWandering) {
   const engine::Object& guest = *engine::Root().Find("milo");
   for (int trip = 0; trip < 2; ++trip) {
     WaitUntil([&] { return guest.Get<PathAgent>()->Velocity() != Vec2{}; }, "a walk", 60);
-    WaitUntil([&] { return guest.GetInChildren<IdleState>() && guest.Get<PathAgent>()->Velocity() == Vec2{}; }, "a rest");
+    WaitUntil([&] { return guest.GetInChildren<IdleState>() && guest.Get<PathAgent>()->Velocity() == Vec2{}; },
+              "a rest");
   }
 }
 

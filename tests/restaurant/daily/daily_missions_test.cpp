@@ -76,7 +76,8 @@ TEST_F(DailyMissions, ChestsOpenInTurnOnceEach) {
 
   claimUpTo(10);
   for (const int chest : {5, 2, 3, 4, 5, 5}) panel.OnMilestoneRewardClick(chest);
-  EXPECT_THAT(test::IdsOf(game.Saved().ListItemInQueue), ElementsAre("209_4_1", "203_7_1", "201_7_1", "205_7_1", "209_4_2"));
+  EXPECT_THAT(test::IdsOf(game.Saved().ListItemInQueue),
+              ElementsAre("209_4_1", "203_7_1", "201_7_1", "205_7_1", "209_4_2"));
   EXPECT_THAT(game.Events("FinishDailyMission"), SizeIs(1));
   EXPECT_FALSE(Missions().CheckNotification());
 }

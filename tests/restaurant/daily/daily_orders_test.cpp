@@ -18,7 +18,8 @@ constexpr int kLimit = 600;
 // A new game's one main task wants a "2_1_2", so the eggs, family 2, are needed.
 constexpr char kEgg[] = "2_1_5", kMilk[] = "3_1_3";
 
-DailyGameTask Row(std::string id, int type, int set, std::string wants = kMilk, std::string pays = "Coin", int level = 1) {
+DailyGameTask Row(std::string id, int type, int set, std::string wants = kMilk, std::string pays = "Coin",
+                  int level = 1) {
   return {{.TaskID = id, .CompleteCondition = {{wants, "1"}}, .Rewards = {{pays, "1"}}}, type, level, set, kLimit};
 }
 
@@ -28,7 +29,8 @@ struct Catalogue : test::HubRig {
   }
   void SetLive(const std::vector<std::string>& ids, double age = 0) {
     live.clear();
-    for (const auto& id : ids) live.push_back(std::make_shared<data::KeyValue>(data::KeyValue{id, data::NumberText(core::TimerNow() - age)}));
+    for (const auto& id : ids)
+      live.push_back(std::make_shared<data::KeyValue>(data::KeyValue{id, data::NumberText(core::TimerNow() - age)}));
   }
 
   DailyTasksManager& orders = hub.Owner().Add<DailyTasksManager>();
@@ -109,8 +111,10 @@ TEST(NewDayTest, ComesAtMidnightOrAtLaunchButNotWhenTheClockGoesBack) {
       {"midnight in play", [](test::Game& g) { g.Play("clock +50380\nwait 25"); }, true},
       {"asleep over midnight", [](test::Game& g) { g.Play("clock +86400\nwait 2"); }, true},
       {"launch on a new day", [](test::Game& g) { g.Relaunch([&] { g.Machine().clock.start += 86400; }); }, true},
-      {"later the same day", [](test::Game& g) { g.Play("clock +3600\nwait 2\nrestart\nawait-scene Decoration"); }, false},
-      {"set back and forward again", [](test::Game& g) { g.Play("clock -50000\nwait 2\nclock +50000\nwait 2"); }, false},
+      {"later the same day", [](test::Game& g) { g.Play("clock +3600\nwait 2\nrestart\nawait-scene Decoration"); },
+       false},
+      {"set back and forward again", [](test::Game& g) { g.Play("clock -50000\nwait 2\nclock +50000\nwait 2"); },
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

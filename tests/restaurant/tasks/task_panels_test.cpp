@@ -51,10 +51,11 @@ TEST_F(Tasks, TheListLeadsToAClaimThatTakesTheItemsAndOpensTheNextTask) {
 TEST_F(Tasks, AClaimPaysCurrenciesAndItemsOnceAndRenovatesAfterItsSave) {
   const int gold = Hub().Gold(), gems = Hub().Gem();
   Hub().gameData.IIDOnBoard1 = Laid({"9_1_1", "9_1_1", "9_1_1"});
-  const GameTask& task = Open({.TaskID = "0_9_9",
-                               .CompleteCondition = {{"9_1_1", "2"}},
-                               .FunitureID = "1_117_2",
-                               .Rewards = {{"Coin", "7"}, {"Gem", "2"}, {"Energy", "5"}, {"206_4_3", "2"}, {"2_1_1", "2"}}});
+  const GameTask& task =
+      Open({.TaskID = "0_9_9",
+            .CompleteCondition = {{"9_1_1", "2"}},
+            .FunitureID = "1_117_2",
+            .Rewards = {{"Coin", "7"}, {"Gem", "2"}, {"Energy", "5"}, {"206_4_3", "2"}, {"2_1_1", "2"}}});
   TaskDetailPanel &panel = Show(task), &twin = Show(task);
   for (TaskDetailPanel* pressed : {&panel, &panel, &twin}) pressed->OnClickClaim();
 
