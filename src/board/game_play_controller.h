@@ -17,6 +17,7 @@ class GamePlayController : public BoardController, public core::ITimer {
 
   engine::Ref<InventoryHolder> BtnInventory;
   engine::Ref<engine::Object> goBtnTask;
+  engine::Template HourglassCanvas;
   engine::Ref<ItemInQueueController> goInQueue;  // empty while nothing waits for this layout
   int AdjustStepConfigCount = 0;                 // merges since the last bubble
 

@@ -14,6 +14,7 @@
 #include "restaurant/tasks/task_rules.h"
 #include "shell/kit/widgets.h"
 #include "shell/scenes/scene_controller.h"
+#include "shop/panel/daily_offer_element.h"
 #include "tutorial/start.h"
 
 namespace board {
@@ -34,14 +35,13 @@ constexpr int kLastLevelWithHand = 3;
 constexpr double kHandDelay = 5, kHandPeriod = 3;
 
 constexpr int kTakeOutLevel = 3, kShopTutorialLevel = 5, kDailyOrdersLevel = 7, kHarbourLevel = 92;
-// The preference with the day of the year on which the shop's energy chest was last claimed.
-constexpr std::string_view kEnergyChestDayKey = "Ad_EnergyChest";
+constexpr double kShopBadgeSeconds = 15;
 
 shell::SceneController& Loader() { return *shell::SceneController::Instance(); }
 
 bool ShopTutorialIsDue() {
   return Hub().Level() == kShopTutorialLevel && !Hub().IsDoneTutorial(tutorial::kShop) &&
-         engine::Prefs().GetInt(kEnergyChestDayKey, -1) != core::DateTime::Now().DayOfYear();
+         shop::DailyOfferElement::IsOfferActive(shop::kFirstVideoSupply);
 }
 
 }  // namespace
@@ -59,6 +59,7 @@ engine::Sequence GamePlayState::Begin() {
   for (const KeshMessageType type : kHeard) core::Subscribe(type, *this);
   Board().Run(Board().InitGameBoard());
   CheckTaskNotification();
+  RunAsync(WatchShop());
   if (Hub().IsDoneTask(kFirstOrder) && Hub().Level() <= kLastLevelWithHand) Run(PointAtGenerator());
 }
 
@@ -102,6 +103,19 @@ void GamePlayState::CheckTaskNotification() {
   const int ready = restaurant::CountFinishableTasks();
   taskNotification->SetActive(ready > 0);
   totalTask->SetText(std::to_string(ready));
+}
+
+void GamePlayState::CheckShopNotification() {
+  using shop::DailyOfferElement;
+  dailyOfferNotification->SetActive(DailyOfferElement::IsOfferActive(shop::kFreeSupply) ||
+                                    DailyOfferElement::IsOfferActive(shop::kFirstVideoSupply));
+}
+
+engine::Sequence GamePlayState::WatchShop() {
+  while (true) {
+    CheckShopNotification();
+    co_await engine::GameSeconds(kShopBadgeSeconds);
+  }
 }
 
 // Here and below: a scene change asked for during another is dropped, so nothing may be undone ahead of it.

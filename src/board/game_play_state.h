@@ -11,7 +11,7 @@ namespace board {
 class GamePlayState : public engine::State, public core::IMessageHandle {
  public:
   std::vector<engine::Ref<engine::Object>> Background;  // by layout
-  engine::Ref<engine::Object> taskBtn, taskNotification, notification;
+  engine::Ref<engine::Object> taskBtn, taskNotification, dailyOfferNotification, notification;
   engine::Ref<engine::Label> totalTask;
   // A tutorial is speaking, so the hands that come back by themselves keep away.
   bool ignoreLoopTutorial = false;
@@ -25,6 +25,7 @@ class GamePlayState : public engine::State, public core::IMessageHandle {
   // Dropped while another toast shows.
   void ShowNotification(std::string_view text);
   void CheckTaskNotification();
+  void CheckShopNotification();
 
   void IgnoreLoopTutorial(bool Ignore);
   // Each sends the beginner's hand away for the rest of the visit.
@@ -36,6 +37,7 @@ class GamePlayState : public engine::State, public core::IMessageHandle {
   void OnEnable() override;
   void OnDisable() override;
   engine::Sequence Begin();
+  engine::Sequence WatchShop();
   void OnArrival();
   void ShowArrivalTutorial();
   engine::Sequence PointAtGenerator();

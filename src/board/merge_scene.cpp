@@ -13,6 +13,8 @@
 #include "shell/screen/screen_fit.h"
 #include "shell/top_bar/top_bar_view.h"
 #include "shell/ui_controller.h"
+#include "shop/offers/offer_icons_view.h"
+#include "shop/panel/hourglass_canvas.h"
 
 namespace board {
 namespace {
@@ -85,6 +87,7 @@ GamePlayController& BuildBoard(Object& column) {
   auto& board = column.Add<GamePlayController>();
   board.itemHoldersContain = BuildCells(frame);
   board.pfIem = kItemView;
+  board.HourglassCanvas = shop::kHourglassCanvas;
   return board;
 }
 
@@ -106,7 +109,9 @@ void BuildMenu(Object& column, GamePlayState& state) {
       .Anchored(kBottom)
       .At(432, -kMenuLine);
   Spot(column, "OfferSpot", {-216, -kMenuLine});
-  Spot(column, "ShopSpot", {216, -kMenuLine});
+  Object& shopButton = shop::AddShopButton(column, Tone::kOrange, kMenuButtonSize);
+  shopButton.Parent()->Anchored(kBottom).At(216, -kMenuLine);
+  state.dailyOfferNotification = kit::RedDot(shopButton).Hidden();
 }
 
 // From beside the queue to the right edge of the screen, however wide that is.
@@ -154,6 +159,7 @@ void BuildMergeScene(Object& scene) {
   hub.GridObject->Add<GridSwitch>().grid = board.itemHoldersContain;
 
   shell::BuildTopBar(safe);
+  shop::AddUnseenOffers(scene);
   state.notification = kit::Toast(column).At(0, 130);
 }
 

@@ -11,6 +11,10 @@ namespace shop {
 
 using data::Hub;
 
+std::string_view IconOf(Currency currency) {
+  return currency == Currency::kVideo ? kit::kVideoIcon : currency == Currency::kGems ? kit::kGemIcon : kit::kCoinIcon;
+}
+
 bool Spend(Currency currency, int price, std::string_view source) {
   const bool gems = currency == Currency::kGems;
   if ((gems ? Hub().Gem() : Hub().Gold()) < price) return false;

@@ -7,6 +7,8 @@ namespace shop {
 
 enum class Currency { kCoins, kGems, kVideo };
 
+std::string_view IconOf(Currency currency);
+
 // Takes the price and reports it under `source`, unless that is empty. With too little it takes nothing.
 [[nodiscard]] bool Spend(Currency currency, int price, std::string_view source);
 

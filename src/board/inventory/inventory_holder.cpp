@@ -7,6 +7,7 @@
 #include "core/audio/audio_controller.h"
 #include "data/data_controller.h"
 #include "engine/localisation.h"
+#include "shop/offers/starter_pack_icon.h"
 #include "tutorial/ids.h"
 
 namespace board {
@@ -43,6 +44,7 @@ void InventoryHolder::OnDrop(const engine::PointerEvent& event) {
   BaseItemController& item = *event.dragged->Get<BaseItemController>();
   if (!Hub().CanPutItemInInventory()) {
     Explain("noti_inventory_full");
+    shop::OfferInventoryPack();
   } else if (IsOpeningChest(*item.GetIngameItemData(), item.GetItemDataBase())) {
     return Explain("noti_cant_put_into_inventory");
   } else if (item.GetIngameItemData()->IsFree()) {

@@ -1,11 +1,12 @@
 #include "board/inventory/inventory_panel_controller.h"
 
 #include "board/game_play_controller.h"
-#include "board/gem_shortage.h"
 #include "core/audio/audio_controller.h"
 #include "data/data_controller.h"
 #include "online/firebase_service_controller.h"
 #include "shell/kit/motion.h"
+#include "shop/offers/starter_pack_icon.h"
+#include "shop/payment.h"
 
 namespace board {
 namespace {
@@ -15,6 +16,7 @@ using data::Hub;
 
 // Not counting the slots that packs have brought.
 constexpr int kMostSlots = 32;
+constexpr double kMiniPackDelay = 0.02;
 
 int SlotPrice(int slotsOwned) {
   return data::FromJson<std::vector<int>>(data::BuiltInTableText("Buy_Slot")).at(slotsOwned);
@@ -45,6 +47,7 @@ engine::Sequence InventoryPanelController::Close() {
   animator->Play("Disappear");
   co_await engine::GameSeconds(kit::kCloseSeconds);
   Owner().SetActive(false);
+  if (!Hub().CanPutItemInInventory()) shop::OfferInventoryPack();
 }
 
 InventoryItemController& InventoryPanelController::AddCell(const engine::Template& recipe) {
@@ -64,6 +67,12 @@ void InventoryPanelController::SetUpData(bool ignoreMiniPack, bool) {
   if (ignoreMiniPack) return;
   miniPack->DestroyChildren();
   DeactiveMinipack();
+  Run(OfferMiniPack());
+}
+
+engine::Sequence InventoryPanelController::OfferMiniPack() {
+  co_await engine::GameSeconds(kMiniPackDelay);
+  shop::OfferMiniPack(*miniPack);
 }
 
 void InventoryPanelController::AddSlots() {
@@ -95,7 +104,7 @@ bool InventoryPanelController::OnItemClick(data::ItemPtr iid) {
 void InventoryPanelController::OnBuySlot() {
   if (Hub().Gem() < BuySlotCost) {
     DeactiveMinipack();
-    return NotEnoughGem();
+    return shop::NotEnoughGem();
   }
   ++Hub().gameData.InventorySlot;
   Hub().AddGem(-BuySlotCost);

@@ -28,6 +28,7 @@ class InventoryPanelController : public engine::Component {
   InventoryItemController& AddCell(const engine::Template& recipe);
   void AddSlots();
   engine::Sequence ScrollToEnd();
+  engine::Sequence OfferMiniPack();
   engine::Sequence Close();
 
   engine::Ref<InventoryItemController> buyCell_;

@@ -3,6 +3,7 @@
 #include "board/inventory/item_in_queue_controller.h"
 #include "board/pointing_hand.h"
 #include "shell/kit/popup.h"
+#include "shop/packs/pack_view.h"
 
 namespace board {
 namespace {
@@ -59,7 +60,8 @@ void BuildPanel(Object& root) {
   panel.scroll = kit::ScrollGrid(popup.body, {840, 720}, kColumns, kSlot, {24, 24}).Pinned(kTop);
   panel.TaskContent = panel.scroll->content;
   kit::Text(popup.body, "txt_inventory_hint", kit::kNote, {800, 90}).Pinned(kBottom);
-  panel.miniPack = popup.frame.Child("MiniPack").Sized(900, 260).Anchored(kBottom).At(0, 160).Hidden();
+  panel.miniPack =
+      popup.frame.Child("MiniPack").Sized(900, shop::kMiniPackSize.y).Anchored(kBottom).At(0, 116).Hidden();
 }
 
 void BuildQueueWidget(Object& root) {

@@ -4,6 +4,7 @@
 #include "core/audio/audio_controller.h"
 #include "data/data_controller.h"
 #include "online/push_notification_controller.h"
+#include "shell/ui_controller.h"
 
 namespace board {
 namespace {
@@ -43,7 +44,10 @@ void BaseItemController::DropItemWhenClick() {
 
 bool BaseItemController::PayForDrop() {
   if (DropsWithoutEnergy(*itemDataBase) || Hub().IsInfinityEnergy) return true;
-  if (Hub().Energy() <= 0) return false;
+  if (Hub().Energy() <= 0) {
+    if (const auto& hub = shell::UIController::Instance()) hub->ShowBuyEnergy();
+    return false;
+  }
   Hub().AddEnergy(-1, true);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "restaurant/daily/daily_missions_controller.h"
 #include "restaurant/daily/daily_tasks_manager.h"
 #include "shell/ui_controller.h"
+#include "shop/offers/starter_pack_icon.h"
 #include "tutorial/ids.h"
 
 namespace board {
@@ -44,6 +45,14 @@ std::string_view ChooseBubbleContent(const ItemDataBase& result, bool forOrder) 
   }
   ItemController::canAddBubble209_4_1 = false;
   return kSmallTimeSkipItem;
+}
+
+void OfferItemPack(const ItemDataBase& result) {
+  constexpr int kItemPackLevel = 4;
+  constexpr size_t kMostOpenTasks = 3;
+  if (Hub().Level() < kItemPackLevel || Hub().gameData.CurrentTasks.size() > kMostOpenTasks) return;
+  const auto& icon = shop::StarterPackIcon::Instance();
+  if (icon && Hub().IsDoneTutorial(tutorial::kBubble)) icon->SpawnItemPack(result);
 }
 
 }  // namespace
@@ -110,7 +119,7 @@ void ItemController::RollForBubble(const ItemDataBase& result) {
   int& misses = Board().AdjustStepConfigCount;
   if (engine::Random().Range(0, BubbleRollLimit(config, misses)) >= BubbleChance(config, result, interest)) {
     ++misses;
-    return;
+    return OfferItemPack(result);
   }
   const Ref<IHolder> cell = BoardController->GetEmptyItemHolderNearest(Point());
   if (!cell || BoardController->CountBubbleItem() >= config.MaxDoubleBubble) return;

@@ -1,7 +1,6 @@
 #include "ads/ad_routines.h"
 #include "board/game_play_controller.h"
 #include "board/game_play_state.h"
-#include "board/gem_shortage.h"
 #include "board/items/item_controller.h"
 #include "board/items/item_view.h"
 #include "board/panels/info_detail_controller.h"
@@ -16,6 +15,7 @@
 #include "shell/rewards/reward_panel_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "shell/ui_controller.h"
+#include "shop/payment.h"
 
 namespace board {
 namespace {
@@ -107,7 +107,7 @@ void InfoDetailController::OnBtnBtnOpenChestClick() {
 bool InfoDetailController::PayGems(int price, std::string_view source) {
   isDoingTut = false;
   if (Hub().Gem() < price) {
-    NotEnoughGem();
+    shop::NotEnoughGem();
     return false;
   }
   Hub().AddGem(-price);

@@ -1,7 +1,6 @@
 // One level of a merge chain. While the items shop has that item in stock, the cell sells it on the shop's terms.
 #pragma once
 
-#include "data/records/item_rows.h"
 #include "shell/widgets/display_item.h"
 
 namespace board {
@@ -19,14 +18,9 @@ class ListItemInfoItemController : public engine::Component {
   void OnBtnBuyClick();
 
  private:
-  void BuyWithGems();
-  void BuyWithCoins();
-  void CompletePurchase(std::string_view currency);
-  void ClosePanel();
+  void ShowStock();
 
-  data::ShopItemConfig itemData;
-  int slot = 0;
-  int Cost = 0;
+  std::string itemId_;
 };
 
 }  // namespace board

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/panels/list_item_info_item_controller.h"
+#include "data/records/item_rows.h"
 
 namespace board {
 

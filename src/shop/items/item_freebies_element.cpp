@@ -1,6 +1,7 @@
 #include "shop/items/item_freebies_element.h"
 
 #include "ads/ads_controller.h"
+#include "board/panels/list_item_info_panel_controller.h"
 #include "shell/widgets/display_item.h"
 #include "shop/video_offer.h"
 
@@ -49,6 +50,6 @@ void ItemFreebiesElement::ClickWatchAd() {
   slot.Watch(*this, adsName, [this] { SetUp(); });
 }
 
-void ItemFreebiesElement::OnClickInfoBtn() {}
+void ItemFreebiesElement::OnClickInfoBtn() { board::ListItemInfoPanelController::Spawn(slot.Row()->ID); }
 
 }  // namespace shop

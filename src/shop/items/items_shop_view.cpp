@@ -24,7 +24,7 @@ ItemFreebiesElement& BuildSlot(Object& root, ItemSlot slot) {
     element.countDownText = WaitButton(card.buttons, kOfferButtonSize).Hidden();
   } else {
     const kit::Action buy{element, &ItemFreebiesElement::OnClickPurchaseBtn};
-    const std::string_view icon = slot.currency == Currency::kGems ? kit::kGemIcon : kit::kCoinIcon;
+    const std::string_view icon = IconOf(slot.currency);
     element.purchaseBtn =
         Greyable(kit::PriceButton(card.buttons, "OnClickPurchaseBtn", buy, Tone::kGreen, icon, "", kOfferButtonSize),
                  Tone::kGreen);

@@ -116,12 +116,12 @@ void AddUnseenOffers(Object& scene) {
   AddDailyIcon(scene).isInGameMerge = true;
 }
 
-Object& AddShopButton(Object& parent, Vec2 size) {
+Object& AddShopButton(Object& parent, Tone tone, Vec2 size) {
   auto& keeper = parent.Child("ShopButton").Sized(size).Add<ShownWithShop>();
   const auto open = [] { Find<TopBarController>()->OnClickOpenShop(""); };
   keeper.button =
-      kit::IconButton(keeper.Owner(), "OnClickBtnShop", {keeper, open}, Tone::kCream, kit::Glyph("🛒"), size).Hidden();
-  return keeper.Owner();
+      kit::IconButton(keeper.Owner(), "OnClickBtnShop", {keeper, open}, tone, kit::Glyph("🛒"), size).Hidden();
+  return *keeper.button;
 }
 
 }  // namespace shop

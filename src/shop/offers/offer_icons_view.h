@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "shell/kit/theme.h"
 
 namespace shell {
 class TopBarController;
@@ -13,7 +14,8 @@ namespace shop {
 void AddOfferIcons(engine::Object& column, shell::TopBarController& bar);
 // The board has no room for the icons, but makes the same offers.
 void AddUnseenOffers(engine::Object& scene);
-// It stays out of sight, and out of any layout, until the shop opens.
-engine::Object& AddShopButton(engine::Object& parent, engine::Vec2 size = {124, 130});
+// Answers the button, whose own parent is the object to place. Both stay out of the way until the shop opens.
+engine::Object& AddShopButton(engine::Object& parent, kit::Tone tone = kit::Tone::kCream,
+                              engine::Vec2 size = {124, 130});
 
 }  // namespace shop

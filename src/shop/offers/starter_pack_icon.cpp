@@ -151,6 +151,10 @@ bool OpenPackOnOffer() {
   return true;
 }
 
+void OfferInventoryPack() {
+  if (const auto& icon = StarterPackIcon::Instance()) icon->SpawnInventoryPack();
+}
+
 void OfferMiniPack(engine::Object& holder) {
   const auto& icon = StarterPackIcon::Instance();
   if (!icon) return holder.SetActive(false);

@@ -57,8 +57,9 @@ class StarterPackIcon : public engine::Singleton<StarterPackIcon>, public core::
                                          const std::vector<engine::Template>& progress);
 };
 
-// Answers false, having done nothing, when the scene has no icon or no pack is on offer.
+// These three go through the scene's icon, if it has one. The first answers whether it opened anything.
 bool OpenPackOnOffer();
+void OfferInventoryPack();
 // Puts a banner in the holder and shows it. A scene without an icon hides the holder.
 void OfferMiniPack(engine::Object& holder);
 

@@ -47,6 +47,7 @@ void PackController::OnClickClose() {
 
 void PackItemController::SetUpData(std::string itemId) {
   ItemID = std::move(itemId);
+  obic->itemID = ItemID;
   iconItem->SetPicture(shell::IconName(ItemID));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "platform/store.h"
+#include "shell/widgets/item_info_buttons.h"
 #include "shop/packs/iap_pack_helper.h"
 
 namespace shop {
@@ -49,6 +50,7 @@ class PackItemController : public PackController {
  public:
   std::string ItemID;
   engine::Ref<engine::Image> iconItem;
+  engine::Ref<shell::OnBtnInfoClick> obic;
 
   void SetUpData(std::string itemId);
 

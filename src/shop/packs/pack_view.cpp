@@ -83,7 +83,11 @@ Template ItemPackPanel(std::string productId) {
   return {productId, [productId](Object& root) {
             auto& panel = root.Add<PackItemController>();
             Object& hero = BuildPanel(panel, {.productId = productId, .pitchKey = "txt_item_pack_pitch"});
-            panel.iconItem = kit::Picture(hero, "", {230, 230}).Named("Item").At(0, -40);
+            panel.iconItem = kit::Picture(hero, "", {230, 230}).Named("Item").At(0, -20);
+            panel.obic = root.Add<shell::OnBtnInfoClick>();
+            kit::PictureButton(*hero.Parent(), "OnClickInfoBtn", {*panel.obic, &shell::OnBtnInfoClick::OnClickInfoBtn},
+                               "ui_info", {84, 84})
+                .At(170, -140);
           }};
 }
 

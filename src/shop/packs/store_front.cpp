@@ -1,6 +1,7 @@
 #include "shop/packs/store_front.h"
 
 #include "ads/player_classify_controller.h"
+#include "board/inventory/inventory_panel_controller.h"
 #include "data/data_controller.h"
 #include "engine/services.h"
 #include "online/api_controller.h"
@@ -82,6 +83,7 @@ std::optional<data::Pack> StoreFront::PackOf(const Purchase& product) {
 void StoreFront::Grant(const data::Pack& pack, const Purchase& product, Route route) {
   const bool direct = route == Route::kDirect;
   const bool first = Hub().gameData.user_iap_value == 0;
+  const int slotsBefore = Hub().gameData.InventorySlot;
   const shell::EarnSources sources = shell::EarnSources::Named("iap");
   {
     const data::SaveHold hold;
@@ -95,6 +97,8 @@ void StoreFront::Grant(const data::Pack& pack, const Purchase& product, Route ro
     awaitingSave_.push_back(product.transactionId);
     Hub().SaveData(direct);
   }
+  const auto inventory = engine::Find<board::InventoryPanelController>();
+  if (inventory && Hub().gameData.InventorySlot != slotsBefore) inventory->SetUpData(true, true);
   granted(pack.PackID);
   engine::Prefs().Save();
   Report(pack, first);

@@ -1,6 +1,8 @@
 #include "shop/panel/daily_offer_element.h"
 
 #include "ads/ads_controller.h"
+#include "board/game_play_state.h"
+#include "board/panels/list_item_info_panel_controller.h"
 #include "core/message_manager.h"
 #include "data/data_controller.h"
 #include "engine/services.h"
@@ -22,6 +24,7 @@ void Claim(const std::string& adsName, const std::string& itemId) {
   engine::Prefs().SetInt(adsName, core::DateTime::Now().DayOfYear());
   engine::Prefs().Save();
   shell::RewardPanelController::Spawn(itemId, 1);
+  if (const auto state = engine::Find<board::GamePlayState>()) state->CheckShopNotification();
 }
 
 }  // namespace
@@ -80,6 +83,6 @@ void DailyOfferElement::OnBtnGemClick() {
   if (Spend(Currency::kGems, kGemPrice, "")) ads::RewardWithoutVideo(*this, VideoClaim());
 }
 
-void DailyOfferElement::OnClickInfoBtn() {}
+void DailyOfferElement::OnClickInfoBtn() { board::ListItemInfoPanelController::Spawn(itemId); }
 
 }  // namespace shop
