@@ -13,6 +13,7 @@ void RenovatedRestaurant(benchmark::State& state) {
   playtest::AwaitScene(driver, "");
   playtest::SkipToLevel(169);
   driver.Restart();
+  playtest::SilenceOffers();
   playtest::AwaitScene(driver, shell::kDecorationScene);
   driver.Wheel({540, 900}, -10);
   driver.Tap(engine::Vec2{900, 600});

@@ -50,7 +50,7 @@ OfferCard MakeOfferCard(Object& card, std::string_view nameKey, std::string_view
 }
 
 kit::Part<Label> AmountNote(const OfferCard& card, std::string_view text) {
-  const auto amount = kit::Text(card.note, "", kit::kAmount.Sized(54), {280, 66}).Named("Amount").At(0, -8);
+  const auto amount = kit::Text(card.note, "", kit::kOutlined.Sized(52), {280, 66}).Named("Amount").At(0, -8);
   amount->SetText(text);
   return amount;
 }

@@ -17,10 +17,14 @@ using test::ShopRig;
 class InRestaurant : public ShopRig {
  public:
   explicit InRestaurant(int level, std::function<void(data::GameData&)> edit = {})
-      : ShopRig({.level = level, .scene = shell::kDecorationScene, .edit = [=](data::GameData& record) {
-                   record.Tutorials.emplace_back("ShowLoginPanelPrefab");
-                   if (edit) edit(record);
-                 }}) {
+      : ShopRig({.level = level,
+                 .scene = shell::kDecorationScene,
+                 .edit =
+                     [=](data::GameData& record) {
+                       record.Tutorials.emplace_back("ShowLoginPanelPrefab");
+                       if (edit) edit(record);
+                     },
+                 .offers = true}) {
     AwaitAndTap("ShopPanel/OnClickClose");
     Wait(0.5);
   }
@@ -93,7 +97,7 @@ TEST(PackOffers, ProgressPacksFollowOneAnotherAsFarAsTheLevelAllows) {
 }
 
 TEST(PackOffers, AFullInventoryOffersTheNextUnboughtPackOncePerCooldown) {
-  ShopRig game({.level = 10, .edit = [](data::GameData& record) { record.InventorySlot = 0; }});
+  ShopRig game({.level = 10, .edit = [](data::GameData& record) { record.InventorySlot = 0; }, .offers = true});
   game.AwaitAndTap("BtnInventory");
   game.Await("MiniPack/OnClickBuy");
   game.Tap("OnHide");

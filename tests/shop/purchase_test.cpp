@@ -1,3 +1,4 @@
+#include "engine/localisation.h"
 #include "sandbox/sandbox_store.h"
 #include "shell/rewards/grant.h"
 #include "shop/offers/starter_pack_icon.h"

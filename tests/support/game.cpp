@@ -11,19 +11,25 @@ namespace test {
 
 namespace {
 
-playtest::Options WithoutTutorials(playtest::Options options) {
-  options.launch = [launch = options.launch] {
+void SilenceTutorials() {
+  for (const engine::Template& recipe : engine::Catalogue().InFolder(tutorial::kFolder)) {
+    engine::Catalogue().Add(std::string(tutorial::kFolder) + '/' + recipe.name, {"NoTutorial"});
+  }
+}
+
+playtest::Options OptionsOf(const GameStart& start) {
+  playtest::Options options = start.options;
+  options.launch = [launch = options.launch, tutorials = start.tutorials, offers = start.offers] {
     launch();
-    for (const engine::Template& recipe : engine::Catalogue().InFolder(tutorial::kFolder)) {
-      engine::Catalogue().Add(std::string(tutorial::kFolder) + '/' + recipe.name, {"NoTutorial"});
-    }
+    if (!tutorials) SilenceTutorials();
+    if (!offers) playtest::SilenceOffers();
   };
   return options;
 }
 
 }  // namespace
 
-Game::Game(const GameStart& start) : Rig(start.tutorials ? start.options : WithoutTutorials(start.options)) {
+Game::Game(const GameStart& start) : Rig(OptionsOf(start)) {
   data::DataController& hub = data::Hub();
   hub.PrepareGameData();
   hub.ResetData();

@@ -21,6 +21,8 @@ struct GameStart {
   // Whether tutorials show. Either way a record beyond level 1 has seen them all, as has any record when they do not
   // show; `edit` can take ids off its list again.
   bool tutorials = false;
+  // Whether the shop and the packs may open by themselves.
+  bool offers = false;
 };
 
 class Game : public Rig {

@@ -54,6 +54,13 @@ void SkipToLevel(int level) {
   if (level > 1) SkipTutorials();
 }
 
+void SilenceOffers() {
+  data::DataController& hub = data::Hub();
+  hub.FirstCheckOpen = false;
+  hub.itemPackTimeStamp = hub.inventoryPackTimeStamp = std::numeric_limits<double>::infinity();
+  engine::Prefs().SetInt("should_open_starter", 0);
+}
+
 void SkipTutorials() {
   const data::SaveHold hold;
   for (const std::string_view id : tutorial::kBeforeHarbour) Hub().AddDoneTutorial(id);

@@ -13,6 +13,8 @@ namespace playtest {
 void SkipToLevel(int level);
 // Records every tutorial as seen, except the two of the harbour.
 void SkipTutorials();
+// Until the next launch, neither the shop nor any pack opens by itself.
+void SilenceOffers();
 
 // Lays a JSON object over the loaded record, field by field.
 void PatchRecord(std::string_view json);
