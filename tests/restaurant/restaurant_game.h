@@ -18,10 +18,7 @@ inline void FinishTasks(data::GameData& record) {
 class RestaurantGame : public Game {
  public:
   explicit RestaurantGame(int level, const Edit& edit = {})
-      : Game({.level = level, .scene = shell::kDecorationScene, .edit = [&](data::GameData& record) {
-                data::Hub().FirstCheckOpen = false;
-                if (edit) edit(record);
-              }}) {}
+      : Game({.level = level, .scene = shell::kDecorationScene, .edit = edit}) {}
 
   static restaurant::DecorationItem& Piece(int id) {
     return *engine::Ref(engine::Root().Find("Furniture" + std::to_string(id)))->Get<restaurant::DecorationItem>();

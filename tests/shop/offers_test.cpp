@@ -133,7 +133,7 @@ TEST(PackOffers, TheItemPackGoesByTheCostOfANeededItem) {
 TEST(DailyPack, DrawsWithinItsBandAndNeverThreeBoxesOnSale) {
   ShopRig game({.level = 18});
   for (int i = 0; i < 40; ++i) {
-    engine::Prefs().SetString("DailyStarterPack", "damaged");
+    engine::Prefs().SetString("DailyStarterPack", i == 0 ? "damaged" : "{}");
     const PackStaterData draw = TodaysDailyPack({22, 42});
     for (size_t place = 0; place < 3; ++place) {
       EXPECT_THAT(draw.Pack.at(place).Key, testing::AnyOf(DailyPools()[place][0], DailyPools()[place][1]));

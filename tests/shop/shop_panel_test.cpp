@@ -1,5 +1,9 @@
 #include "ads/ads_controller.h"
-#include "shop/panel/coin_offers.h"
+#include "engine/random.h"
+#include "shop/energy/buy_energy_controller.h"
+#include "shop/energy/cash_exchange_controller.h"
+#include "shop/items/item_slot.h"
+#include "shop/offers/daily_pack_panel.h"
 #include "shop/panel/daily_offer_element.h"
 #include "shop/shop_rig.h"
 
@@ -113,6 +117,39 @@ TEST(ShopPanel, FreeCoinsKeepTheirAmountUntilClaimedAndThenCoolDown) {
   EXPECT_TRUE(OnScreen("Ad_Coin/WaitButton"));
   game.MoveClock(ads::Ads().GetAdsCooldownSecond("Ad_Coin"));
   game.Await("Ad_Coin/ClickWatchAd");
+}
+
+TEST(Shop, NoRunOfTapsOverdrawsABalanceOrRepeatsALimitedOffer) {
+  ShopRig game(
+      {.level = 10, .edit = [](data::GameData& record) { record.Tutorials.emplace_back("ShowLoginPanelPrefab"); }});
+  engine::RandomSource dice(7);
+  const std::function<void()> openers[] = {[] { ShopPanelController::Spawn(kItemsShop); },
+                                           [] { ShopPanelController::Spawn(kCoinShop); }, BuyEnergyController::Spawn,
+                                           [] { engine::Instantiate(kCashExchangePanel); },
+                                           [] { engine::Instantiate(kDailyPackPanel); }};
+  for (int step = 0; step < 600; ++step) {
+    if (playtest::Reachable(*playtest::FindOnScreen("OnClickEnergyBtn"))) {
+      Hub().SetGem(dice.Range(0, 40));
+      Hub().SetGold(dice.Range(0, 500));
+      openers[dice.Range(0, std::size(openers))]();
+    }
+    auto buttons = engine::FindAll<engine::Button>();
+    std::erase_if(buttons, [](const auto& button) { return !playtest::Reachable(button->Owner()); });
+    if (!buttons.empty()) {
+      const engine::Vec2 point = playtest::MiddleOf(buttons[dice.Range(0, static_cast<int>(buttons.size()))]->Owner());
+      for (int taps = dice.Range(1, 3); taps > 0; --taps) game.Tap(point);
+    }
+    game.Wait(0.1 * dice.Range(0, 5));
+    ASSERT_GE(std::min(Hub().Gem(), Hub().Gold()), 0);
+    for (const ItemSlot slot : kItemSlots) ASSERT_GE(slot.Stock(), 0);
+  }
+  EXPECT_FALSE(Hub().gameData.ListIAP.empty());
+  for (const auto& [product, count] : Hub().gameData.ListIAP) {
+    if (product.starts_with(ProductId("daily")) || product.starts_with(ProductId("newstarter")))
+      EXPECT_EQ(count, "1") << product;
+  }
+  EXPECT_LE(game.Queued("203_7_1"), 1);
+  EXPECT_LE(game.Queued(kGemPouch), 1);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void HandOver(ItemSlot slot, const std::string& itemId) {
   engine::Prefs().Save();
   shell::RewardPanelController::Spawn(itemId, 1);
   RefreshShopMarks();
+  CancelOfferAfterShop();
 }
 
 ItemSlot::Sale Sell(ItemSlot slot) {
@@ -38,7 +39,6 @@ ItemSlot::Sale Sell(ItemSlot slot) {
     return ItemSlot::Sale::kTooDear;
   HandOver(slot, slot.Row()->ID);
   online::CloudService().LogEvent(gems ? "buy_item_gem" : "buy_item_coin", {{"source", slot.Row()->ID}});
-  CancelOfferAfterShop();
   restaurant::CountMission(restaurant::mission::kBuyItem);
   return ItemSlot::Sale::kSold;
 }
