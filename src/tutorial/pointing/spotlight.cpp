@@ -1,0 +1,62 @@
+#include "tutorial/pointing/spotlight.h"
+
+#include "shell/kit/motion.h"
+#include "shell/kit/widgets.h"
+
+namespace tutorial {
+
+using engine::Object;
+using engine::Ref;
+
+namespace {
+
+constexpr float kFrameMargin = 16;
+
+}  // namespace
+
+void Spotlight::OnEnable() {
+  if (!target) return;
+  if (const Ref<Object> object = target()) return Aim(*object);
+  spot->SetActive(true);  // and the next frame finds nothing under it
+}
+
+void Spotlight::OnDisable() {
+  lift_.LowerAll();
+  spot->SetActive(false);
+}
+
+void Spotlight::Aim(Object& object) {
+  if (const auto list = object.GetInParents<engine::ScrollView>()) list->Reveal(object);
+  aimedAt_ = object;
+  lift_.LowerAll();
+  lift_.Raise(object);
+  spot->SetActive(true);
+}
+
+void Spotlight::OnLateUpdate() {
+  if (!spot->ActiveSelf()) return;
+  if (!IsThere(aimedAt_)) return Owner().GetInParents<Tutorial>()->End();
+  const engine::Rect area = aimedAt_->ScreenRect();
+  // What is still off the screen, or stays there, cannot be tapped; the screen's edge can.
+  const engine::Vec2 screen = engine::Root().Size();
+  const engine::Vec2 middle{std::clamp(area.Centre().x, kFrameMargin, screen.x - kFrameMargin),
+                            std::clamp(area.Centre().y, kFrameMargin, screen.y - kFrameMargin)};
+  spot->Sized(area.Size()).SetScreenPosition(middle);
+  if (hand) hand->Tap(middle);
+}
+
+Spotlight& AddSpotlight(Object& step, bool tappable) {
+  Object& root = step.Child("Spotlight").Stretched().Touchable().Hidden();
+  root.Add<engine::Canvas>(kit::kLiftedOrder + 1);
+  Spotlight& spotlight = root.Add<Spotlight>();
+  Object& spot = root.Child("TapTarget").Hidden();
+  spotlight.spot = spot;
+  kit::Throb(kit::Picture(spot, "tutorial_focus").Stretched(-kFrameMargin), 0.04f);
+  if (tappable) {
+    spotlight.iteractBtn = spot.Add<engine::Button>();
+    spotlight.hand = AddHand(spot, kHandOrder);
+  }
+  return spotlight;
+}
+
+}  // namespace tutorial

@@ -1,0 +1,75 @@
+#include "tutorial/tutorial.h"
+
+#include "board/game_play_state.h"
+#include "core/message_manager.h"
+#include "engine/graphics/graphic.h"
+#include "engine/input/input.h"
+#include "engine/motion/tween.h"
+#include "shell/kit/theme.h"
+#include "shell/scenes/scene_controller.h"
+#include "tutorial/dialogs/dialog_controller.h"
+#include "tutorial/steps/waiting_steps.h"
+
+namespace tutorial {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+
+constexpr float kShadeSeconds = 0.2f;
+
+// The order of the canvas that a finger in the middle of the screen would land on.
+int TopmostOrder() {
+  const Object* hit = engine::HitTest(engine::Root().LocalRect().Centre());
+  const Ref<engine::Canvas> canvas = hit ? hit->GetInParents<engine::Canvas>() : nullptr;
+  return canvas && canvas->layer != engine::SortingLayer::kBackground ? canvas->order : 0;
+}
+
+void IgnoreLoopHints(bool ignore) {
+  if (const auto state = engine::Find<board::GamePlayState>()) state->IgnoreLoopTutorial(ignore);
+}
+
+}  // namespace
+
+Ref<Tutorial> Tutorial::Showing() {
+  for (const Ref<Tutorial>& tutorial : engine::FindAll<Tutorial>()) {
+    if (tutorial->begun_) return tutorial;
+  }
+  return nullptr;
+}
+
+bool Tutorial::Covered() { return TopmostOrder() > kit::kDialogOrder; }
+
+bool Tutorial::MayBegin() const {
+  if (!engine::Input().Fingers().empty() || shell::SceneController::Instance()->isLoading) return false;
+  if (overPopup ? Covered() || OpenRewardPanel() : TopmostOrder() >= kit::kPopupOrder) return false;
+  return !Showing() && ready();
+}
+
+engine::Sequence Tutorial::Begin() {
+  co_await engine::Until([this] { return MayBegin(); });
+  begun_ = true;
+  IgnoreLoopHints(true);
+  steps->ChangeState(0);
+}
+
+void Tutorial::SetShade(Shade wanted) {
+  shade->touchable = wanted != Shade::kNone;
+  shade->StopTweens();
+  Animate(*shade).FadeTo(wanted == Shade::kDark ? 1 : 0, kShadeSeconds).InRealTime();
+}
+
+// The next tutorial may begin in this very frame, so the steps are undone now and not when the object is freed.
+void Tutorial::End() {
+  Owner().Destroy();
+  Owner().SetActive(false);
+  OnDestroy();
+}
+
+void Tutorial::OnDestroy() {
+  if (!std::exchange(begun_, false)) return;
+  core::Send(core::KeshMessageType::TutorialDialog, kNoDialog);
+  IgnoreLoopHints(false);
+}
+
+}  // namespace tutorial

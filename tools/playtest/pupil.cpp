@@ -1,0 +1,44 @@
+#include "playtest/pupil.h"
+
+#include "engine/time.h"
+#include "playtest/screen.h"
+#include "tutorial/pointing/hand.h"
+#include "tutorial/tutorial.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kGlanceSeconds = 0.2, kLongestTutorialSeconds = 180;
+
+bool TapIfReachable(Driver& driver, std::string_view target) {
+  const engine::Object* object = FindOnScreen(target);
+  if (!object || !Reachable(*object)) return false;
+  driver.Tap(MiddleOf(*object));
+  return true;
+}
+
+}  // namespace
+
+bool FollowTutorial(Driver& driver) {
+  const engine::Ref<tutorial::Tutorial> showing = tutorial::Tutorial::Showing();
+  if (!showing) return false;
+
+  const auto hand = showing->Owner().GetInChildren<tutorial::Hand>();
+  if (hand && !tutorial::Tutorial::Covered()) {
+    const auto [from, to] = hand->Shown();
+    to ? driver.Drag(from, *to) : driver.Tap(from);
+  } else if (!TapIfReachable(driver, "OnClickChangeState")) {
+    TapIfReachable(driver, "OnClickClose");
+  }
+  driver.Wait(kGlanceSeconds);
+  return true;
+}
+
+void FinishTutorials(Driver& driver) {
+  const double deadline = engine::Time().Real() + kLongestTutorialSeconds;
+  while (FollowTutorial(driver)) {
+    if (engine::Time().Real() > deadline) throw Failure("the tutorial does not end");
+  }
+}
+
+}  // namespace playtest
