@@ -12,6 +12,8 @@
 #include "shell/scenes/loading_scene_controller.h"
 #include "shell/scenes/loading_screen_view.h"
 #include "shell/scenes/scene_controller.h"
+#include "tutorial/dialogs/dialog_view.h"
+#include "tutorial/ids.h"
 
 namespace app {
 namespace {
@@ -27,6 +29,7 @@ class ActivateOnStart : public engine::Component {
 void BeginPlayableScene(Object& scene) {
   scene.Add<ActivateOnStart>();
   scene.Add<data::ResourceHelper>();
+  tutorial::AddDialogs(scene);
 }
 
 void BuildMergeScene(Object& scene) {
@@ -62,7 +65,7 @@ void RegisterScenes() {
 }
 
 std::string_view FirstPlayableScene() {
-  return data::Hub().IsDoneTutorial(kBoardSeenTutorial) ? shell::kDecorationScene : shell::kMergeScene;
+  return data::Hub().IsDoneTutorial(tutorial::kFirstGame) ? shell::kDecorationScene : shell::kMergeScene;
 }
 
 }  // namespace app

@@ -5,9 +5,6 @@
 
 namespace app {
 
-// Done once the player has arrived on the board for the first time.
-inline constexpr std::string_view kBoardSeenTutorial = "3_1_3";
-
 void RegisterScenes();
 
 // Where a player enters the game: the board the first time, and from then on the restaurant.

@@ -5,6 +5,7 @@
 #include "core/lists.h"
 #include "data/data_controller.h"
 #include "tutorial/start.h"
+#include "tutorial/pointing/passive_hints.h"
 
 namespace board {
 namespace {
@@ -68,7 +69,9 @@ void GamePlayController::CheckPassiveInventoryTutorial() {
   CheckCanMerge();
   const auto spare = std::ranges::find_if(ItemControllers, WorthStoring);
   if (icCanMerge1 || spare == ItemControllers.end()) return;
-  if (!Hub().IsDoneTutorial(tutorial::kStorage)) {
+  if (Hub().IsDoneTutorial(tutorial::kStorage)) {
+    tutorial::AddPassiveHint<tutorial::PassiveInventoryItem>(State().Owner()).SetUpData(CellPositionOf(**spare));
+  } else {
     BtnInventory->CanClick = false;
     tutorial::Start(tutorial::kStorage);
   }

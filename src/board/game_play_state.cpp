@@ -2,7 +2,6 @@
 
 #include "ads/ad_routines.h"
 #include "board/game_play_controller.h"
-#include "board/pointing_hand.h"
 #include "data/data_controller.h"
 #include "data/resource_helper.h"
 #include "engine/input/input.h"
@@ -16,6 +15,7 @@
 #include "shell/scenes/scene_controller.h"
 #include "shop/panel/daily_offer_element.h"
 #include "tutorial/start.h"
+#include "tutorial/pointing/passive_hints.h"
 
 namespace board {
 namespace {
@@ -145,7 +145,8 @@ void GamePlayState::ShowNotification(std::string_view text) {
 }
 
 engine::Sequence GamePlayState::PointAtGenerator() {
-  handTutorial_ = PointingHand(Owner());
+  const Ref hand(tutorial::AddPassiveHint<tutorial::PassiveTutorialTapHere>(Owner()));
+  handTutorial_ = hand->Owner();
   co_await engine::GameSeconds(kHandDelay);
   while (Hub().Level() <= kLastLevelWithHand) {
     co_await engine::GameSeconds(kHandPeriod);
@@ -155,7 +156,7 @@ engine::Sequence GamePlayState::PointAtGenerator() {
         cells, [](const Ref<IHolder>& cell) { return cell->GetChildIngameItemData()->CurrentItemCandrop > 0; });
     handTutorial_->SetActive(charged != cells.end());
     if (charged == cells.end()) continue;
-    handTutorial_->SetScreenPosition((*charged)->GetPosition());
+    hand->SetIpData((*charged)->GetPosition());
     co_await engine::GameSeconds(kHandPeriod);
   }
 }
@@ -165,9 +166,12 @@ void GamePlayState::IgnoreLoopTutorial(bool Ignore) {
   if (Ignore && handTutorial_) handTutorial_->SetActive(false);
 }
 
-void GamePlayState::HintMerge(engine::Vec2 /*from*/, engine::Vec2 /*to*/) {
+void GamePlayState::HintMerge(std::string_view itemID, engine::Vec2 from, engine::Vec2 to) {
   StopSequences();
   if (handTutorial_) handTutorial_->SetActive(false);
+  auto& hint = tutorial::AddPassiveHint<tutorial::PassiveTutorialMerge1_4_2>(Owner());
+  hint.MergeTargetID = Hub().GetItemDataBase(itemID)->MergeID;
+  hint.SetIpData(from, to);
 }
 
 }  // namespace board

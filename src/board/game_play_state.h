@@ -29,9 +29,9 @@ class GamePlayState : public engine::State, public core::IMessageHandle {
 
   void IgnoreLoopTutorial(bool Ignore);
   // Each sends the beginner's hand away for the rest of the visit.
-  void PassiveTutorialMerge1_4_2(engine::Vec2 from, engine::Vec2 to) { HintMerge(from, to); }
-  void PassiveTutorialMerge206_4_2(engine::Vec2 from, engine::Vec2 to) { HintMerge(from, to); }
-  void PassiveTutorialMerge206_4_3(engine::Vec2 from, engine::Vec2 to) { HintMerge(from, to); }
+  void PassiveTutorialMerge1_4_2(engine::Vec2 from, engine::Vec2 to) { HintMerge("1_2_4", from, to); }
+  void PassiveTutorialMerge206_4_2(engine::Vec2 from, engine::Vec2 to) { HintMerge("206_4_2", from, to); }
+  void PassiveTutorialMerge206_4_3(engine::Vec2 from, engine::Vec2 to) { HintMerge("206_4_3", from, to); }
 
  private:
   void OnEnable() override;
@@ -41,7 +41,7 @@ class GamePlayState : public engine::State, public core::IMessageHandle {
   void OnArrival();
   void ShowArrivalTutorial();
   engine::Sequence PointAtGenerator();
-  void HintMerge(engine::Vec2 from, engine::Vec2 to);
+  void HintMerge(std::string_view itemID, engine::Vec2 from, engine::Vec2 to);
 
   engine::Ref<engine::Object> handTutorial_;
 };

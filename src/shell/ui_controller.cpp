@@ -7,9 +7,12 @@
 #include "shell/rewards/flights.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "shop/energy/buy_energy_controller.h"
+#include "tutorial/start.h"
 
 namespace shell {
 namespace {
+
+constexpr int kOrderInfoLevel = 3;
 
 using engine::Object;
 using Kind = Payout::Kind;
@@ -76,6 +79,7 @@ void UIController::SpawnTaskReward(const data::GameTask& gameTask, const Object*
       topBar->SpawnEarnEffect(payout, Scattered(from.ScreenPosition()));
     }
   }
+  if (data::Hub().Level() == kOrderInfoLevel) tutorial::StartOnce(tutorial::kOrderInfo);
 }
 
 void UIController::SpawnRewardExp(const Object& spawnPosition, bool ajustSpawnPos) {

@@ -30,6 +30,7 @@ inline constexpr std::string_view kGemPouch = "205_7_1";
 // Orders and missions.
 inline constexpr std::string_view kOrderInfo = "TutShowOrderInfo";
 inline constexpr std::string_view kTaskList = "12000000";
+inline constexpr std::string_view kTaskListOrder = "1_4_1";  // the task that it is about
 inline constexpr std::string_view kFirstClaim = "0_1_1_1";
 inline constexpr std::string_view kDailyOrder = "tut_dailyTask_2";
 inline constexpr std::string_view kDailyMissions = "tutorial_dailyMission";

@@ -10,10 +10,12 @@
 
 namespace tutorial {
 
+std::string KeyOf(std::string_view id) { return fmt::format("{}/{}", kFolder, id); }
+
 void Start(std::string_view id) {
   const auto isTwin = [id](const auto& object) { return object->name == id && !object->Doomed(); };
   if (std::ranges::any_of(engine::Scenes().Active().Children(), isTwin)) return;
-  if (const auto recipe = engine::Catalogue().Find(fmt::format("{}/{}", kFolder, id))) engine::Instantiate(*recipe);
+  if (const auto recipe = engine::Catalogue().Find(KeyOf(id))) engine::Instantiate(*recipe);
 }
 
 bool StartOnce(std::string_view id) {

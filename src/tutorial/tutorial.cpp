@@ -9,6 +9,7 @@
 #include "shell/scenes/scene_controller.h"
 #include "tutorial/dialogs/dialog_controller.h"
 #include "tutorial/steps/waiting_steps.h"
+#include "board/game_play_controller.h"
 
 namespace tutorial {
 namespace {
@@ -43,6 +44,7 @@ bool Tutorial::Covered() { return TopmostOrder() > kit::kDialogOrder; }
 bool Tutorial::MayBegin() const {
   if (!engine::Input().Fingers().empty() || shell::SceneController::Instance()->isLoading) return false;
   if (overPopup ? Covered() || OpenRewardPanel() : TopmostOrder() >= kit::kPopupOrder) return false;
+  if (const auto& board = board::GamePlayController::instance; board && !board->isInit) return false;
   return !Showing() && ready();
 }
 

@@ -16,6 +16,8 @@ enum class Shade { kDark, kClear, kNone };
 // Looks for the object that a step is about. Empty while there is none.
 using Target = std::function<engine::Ref<engine::Object>()>;
 
+inline bool IsThere(const engine::Ref<engine::Object>& object) { return object && object->Active() && !object->Doomed(); }
+
 class Tutorial : public engine::Component {
  public:
   engine::Ref<engine::StateMachine> steps;

@@ -13,7 +13,7 @@ namespace {
 
 void SilenceTutorials() {
   for (const engine::Template& recipe : engine::Catalogue().InFolder(tutorial::kFolder)) {
-    engine::Catalogue().Add(std::string(tutorial::kFolder) + '/' + recipe.name, {"NoTutorial"});
+    engine::Catalogue().Add(tutorial::KeyOf(recipe.name), {"NoTutorial"});
   }
 }
 

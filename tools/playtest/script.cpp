@@ -9,6 +9,7 @@
 #include "engine/localisation.h"
 #include "playtest/monkey.h"
 #include "playtest/shortcuts.h"
+#include "playtest/pupil.h"
 
 namespace playtest {
 namespace {
@@ -118,6 +119,7 @@ const std::map<std::string, void (*)(Line&), std::less<>> kCommands{
     {"events", PrintEvents},
     {"tree", [](Line& l) { l.out << DescribeScreen(); }},
     {"shot", [](Line& l) { l.driver.Shot(l.Rest()); }},
+    {"follow", [](Line& l) { FinishTutorials(l.driver); }},
     {"monkey", [](Line& l) { Monkey(l.driver).Run(static_cast<int>(l.Number())); }},
 };
 

@@ -1,9 +1,9 @@
 #include "board/inventory/inventory_view.h"
 
 #include "board/inventory/item_in_queue_controller.h"
-#include "board/pointing_hand.h"
 #include "shell/kit/popup.h"
 #include "shop/packs/pack_view.h"
+#include "tutorial/pointing/hand.h"
 
 namespace board {
 namespace {
@@ -72,7 +72,7 @@ void BuildQueueWidget(Object& root) {
   kit::Throb(widget.icon->Owner().Sized(108, 108));
   widget.notification = kit::RedDot(button);
   widget.txtNumber = kit::LabelOf(*widget.notification);
-  widget.goHand = PointingHand(root);
+  widget.goHand = tutorial::AddTappingHand(root);
   kit::AddAppearing(root);
 }
 

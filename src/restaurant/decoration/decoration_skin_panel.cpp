@@ -83,8 +83,9 @@ void DecorationSkinPanel::Leave() {
 }
 
 void DecorationSkinPanel::CheckTutorial() {
-  if (furnitureId_ == kLastPieceOfCafe) return;
-  if (furnitureId_ == kPieceBeforeRating && !Hub().IsDoneTutorial(kRatingAsked)) {
+  if (furnitureId_ == kLastPieceOfCafe) {
+    if (const auto menu = engine::Find<MainMenuState>()) menu->CheckShowStory_OpenRes2();
+  } else if (furnitureId_ == kPieceBeforeRating && !Hub().IsDoneTutorial(kRatingAsked)) {
     Hub().AddDoneTutorial(kRatingAsked);
     if (const auto menu = engine::Find<MainMenuState>()) menu->ShowRateUsPrefab();
   } else if (std::exchange(callBackWhenClose, false)) {

@@ -12,6 +12,7 @@
 #include "shell/panels/setting_panel_controller.h"
 #include "shell/scenes/scene_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
+#include "tutorial/start.h"
 
 namespace restaurant {
 
@@ -39,7 +40,7 @@ void MainMenuState::OnDestroy() {
 }
 
 void MainMenuState::OnEnable() {
-  decorationBtn->SetActive(Hub().IsDoneTask(kTaskBeforeDecorating));
+  RefreshDecorationBtn();
   FollowBanner();
   core::Send(KeshMessageType::ShowTaskPopUp);
 }
@@ -75,6 +76,10 @@ void MainMenuState::ShowRateUsPrefab() { online::RateUsController::Spawn(engine:
 void MainMenuState::ShowLoginPanelPrefab() {
   if (!online::Accounts().IsLoggedIn()) online::Accounts().SpawnLoginPanel();
 }
+
+void MainMenuState::RefreshDecorationBtn() { decorationBtn->SetActive(Hub().IsDoneTask(kTaskBeforeDecorating)); }
+
+void MainMenuState::CheckShowStory_OpenRes2() { tutorial::StartOnce(tutorial::kSeasideStory); }
 
 void MainMenuState::OnClickSettingBtn() { engine::Instantiate(shell::kSettingPanel); }
 

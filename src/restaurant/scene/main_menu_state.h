@@ -29,6 +29,8 @@ class MainMenuState : public CanvasState, public core::IMessageHandle {
   void CheckTaskNotification();
   void SetActiveBtnDailyMission() { BtnDailyMission->SetActive(true); }
   engine::Sequence LoadMergeScene();
+  void RefreshDecorationBtn();
+  void CheckShowStory_OpenRes2();
   void ShowRateUsPrefab();
   // Only for a player who is not signed in.
   void ShowLoginPanelPrefab();
@@ -52,6 +54,8 @@ class MainMenuState : public CanvasState, public core::IMessageHandle {
   bool GivePortalWhenDue();
   // `quiet`: the level-up check ended well and found nothing.
   void RunArrivalChecks(bool quiet);
+  // Answers whether their tutorial has started.
+  bool IntroduceMissions();
   bool OpenShopWhenDue();
   void CheckStarterPack();
 };

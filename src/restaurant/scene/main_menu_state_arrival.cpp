@@ -17,6 +17,7 @@
 #include "shop/offers/starter_pack_icon.h"
 #include "shop/panel/daily_offer_element.h"
 #include "shop/panel/shop_panel_controller.h"
+#include "tutorial/start.h"
 
 namespace restaurant {
 
@@ -34,6 +35,7 @@ constexpr int kStarterPackLevel = 4, kFirstLevelWithOffers = 6;
 constexpr int kFirstReportedLevel = 7, kLastReportedLevel = 9;
 constexpr int kPortalLevel = 92;
 constexpr std::string_view kPortal = "901_10_1";
+constexpr std::string_view kFirstCounter = "1_112_1", kFirstTables = "1_115_1";
 constexpr std::string_view kEndOfTeaHouse = "3_343_1";
 constexpr double kShopPauseSeconds = 6 * core::kSecondsPerHour;
 constexpr double kStarterPackPauseSeconds = 60;
@@ -85,7 +87,9 @@ Sequence MainMenuState::LevelUp(const data::PlayerLevelData* level) {
   co_await RealSeconds(kStageSeconds);
   if (choice && choice->skin) co_await OfferSkins(*choice);
 
-  if (Hub().Level() >= DailyMissionsController::kUnlockLevel) SetActiveBtnDailyMission();
+  if (level->FunitureID == kFirstCounter) tutorial::StartOnce(tutorial::kCafeStory);
+  if (level->FunitureID == kFirstTables) tutorial::Start(tutorial::kBackToBoard);
+  IntroduceMissions();
   engine::LogInfo("CheckFinishAllTask");
   Hub().SaveData(false);
   core::Send(KeshMessageType::OnDataChange);
@@ -145,7 +149,13 @@ bool MainMenuState::GivePortalWhenDue() {
 void MainMenuState::RunArrivalChecks(bool quiet) {
   Missions().CheckNotification();
   if (!quiet || Hub().Level() < kFirstLevelWithOffers) return;
-  if (!OpenShopWhenDue()) CheckStarterPack();
+  if (!IntroduceMissions() && !OpenShopWhenDue()) CheckStarterPack();
+}
+
+bool MainMenuState::IntroduceMissions() {
+  if (Hub().Level() < DailyMissionsController::kUnlockLevel) return false;
+  SetActiveBtnDailyMission();
+  return tutorial::StartOnce(tutorial::kDailyMissions);
 }
 
 void MainMenuState::CheckStarterPack() {

@@ -15,7 +15,6 @@ namespace {
 using data::Hub;
 
 constexpr int kLeadingTaskType = 4;
-constexpr std::string_view kTaskOfListTutorial = "1_4_1";
 constexpr float kTileSide = 124;
 
 }  // namespace
@@ -62,7 +61,7 @@ void TaskPanelController::SetUpData() {
   }
   TaskContent->position = {};
   goNoTasks->SetActive(taskItemControllers.empty());
-  if (Hub().IsCompleteTask(kTaskOfListTutorial)) tutorial::StartOnce(tutorial::kTaskList);
+  if (Hub().IsCompleteTask(tutorial::kTaskListOrder)) tutorial::StartOnce(tutorial::kTaskList);
 }
 
 engine::Ref<TaskItemController> TaskPanelController::GetTaskItemController(std::string_view TaskID) const {

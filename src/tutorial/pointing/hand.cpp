@@ -35,7 +35,7 @@ std::shared_ptr<const SkeletonData> MakeSkeleton() {
       .Key("Ripple", Channel::kScale, {{0.35f, 0.2f}, {0.9f, 1.2f, Ease::kOut}})
       .Key("Ripple", Channel::kAlpha, {{0.3f, 0}, {0.35f, 1}, {0.9f, 0}});
   return std::make_shared<SkeletonData>(
-      SkeletonData{.bones = {{.name = "Ripple", .picture = "tutorial_ripple", .hidden = true},
+      SkeletonData{.bones = {{.name = "Ripple", .picture = "board_ring", .hidden = true},
                              {.name = "Glove", .picture = "ui_hand", .pivot = kFingertip}},
                    .animations = {{"press", press}, {"idle", idle}, {"tap", tap}}});
 }
@@ -73,6 +73,12 @@ Hand& AddHand(Object& parent, int order) {
   figure.SetData(skeleton);
   hand.Add<Spine>();
   return hand.Add<Hand>();
+}
+
+Object& AddTappingHand(Object& parent) {
+  Object& hand = AddHand(parent, kHintHandOrder).Owner();
+  hand.Get<Spine>()->PlayAnimation("tap", true);
+  return hand;
 }
 
 }  // namespace tutorial

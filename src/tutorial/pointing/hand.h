@@ -5,8 +5,12 @@
 #include <optional>
 
 #include "engine/scene/object.h"
+#include "shell/kit/theme.h"
 
 namespace tutorial {
+
+// Canvas orders: above a tutorial's dialog, and above the board but below any pop-up.
+inline constexpr int kHandOrder = kit::kDialogOrder + 1, kHintHandOrder = kit::kHudOrder + 1;
 
 class Hand : public engine::Component {
  public:
@@ -31,7 +35,9 @@ class Hand : public engine::Component {
   Gesture gesture_;
 };
 
-// Starts hidden. `order` is that of its canvas.
+// Starts hidden.
 Hand& AddHand(engine::Object& parent, int order);
+// One that taps on the middle of `parent` whenever the answered object is active, which at first it is not.
+engine::Object& AddTappingHand(engine::Object& parent);
 
 }  // namespace tutorial

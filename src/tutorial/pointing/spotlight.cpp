@@ -15,13 +15,12 @@ constexpr float kFrameMargin = 16;
 }  // namespace
 
 void Spotlight::OnEnable() {
-  if (!target) return;
-  if (const Ref<Object> object = target()) return Aim(*object);
-  spot->SetActive(true);  // and the next frame finds nothing under it
+  if (target) spot->SetActive(true);
 }
 
 void Spotlight::OnDisable() {
   lift_.LowerAll();
+  aimedAt_ = nullptr;
   spot->SetActive(false);
 }
 
@@ -35,7 +34,11 @@ void Spotlight::Aim(Object& object) {
 
 void Spotlight::OnLateUpdate() {
   if (!spot->ActiveSelf()) return;
-  if (!IsThere(aimedAt_)) return Owner().GetInParents<Tutorial>()->End();
+  if (!IsThere(aimedAt_)) {
+    const Ref<Object> found = target ? target() : nullptr;
+    if (!IsThere(found)) return Owner().GetInParents<Tutorial>()->End();
+    Aim(*found);
+  }
   const engine::Rect area = aimedAt_->ScreenRect();
   // What is still off the screen, or stays there, cannot be tapped; the screen's edge can.
   const engine::Vec2 screen = engine::Root().Size();

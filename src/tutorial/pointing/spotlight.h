@@ -3,18 +3,15 @@
 #pragma once
 
 #include "engine/ui/controls.h"
-#include "shell/kit/theme.h"
 #include "tutorial/pointing/hand.h"
 #include "tutorial/pointing/lift.h"
 #include "tutorial/tutorial.h"
 
 namespace tutorial {
 
-inline constexpr int kHandOrder = kit::kDialogOrder + 1;
-
 class Spotlight : public engine::Component {
  public:
-  // Asked when the spotlight shows. Without one, the step's other components call Aim.
+  // Asked when the spotlight shows, and again if that object goes. Without one, the step's other components call Aim.
   Target target;
   engine::Ref<engine::Object> spot;  // as large as the object
   // Both are empty for a spotlight that only shows something.

@@ -7,7 +7,7 @@
 namespace tutorial {
 
 void InstallTutorials() {
-  for (const auto& entries : {BoardScripts(), ItemScripts(), ProgressScripts(), RestaurantScripts()}) {
+  for (const auto& entries : {BoardScripts(), ProgressScripts(), RestaurantScripts(), ShopScripts()}) {
     for (const Entry& entry : entries) {
       const auto build = [write = entry.write](engine::Object& root) { Script::Build(root, write); };
       engine::Catalogue().Add(KeyOf(entry.id), {std::string(entry.id), build});

@@ -14,9 +14,9 @@ struct Entry {
 };
 
 std::vector<Entry> BoardScripts();
-std::vector<Entry> ItemScripts();
 std::vector<Entry> ProgressScripts();
 std::vector<Entry> RestaurantScripts();
+std::vector<Entry> ShopScripts();
 
 // Puts them all in the asset catalogue, where Start finds them.
 void InstallTutorials();

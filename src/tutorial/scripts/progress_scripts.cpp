@@ -18,8 +18,6 @@ using namespace restaurant;
 using engine::Object;
 using engine::Ref;
 
-constexpr std::string_view kFirstCoffeeOrder = "1_4_1";
-
 void ClaimLevel2(Script& script) {
   script.Pause(1.2f);
   script.Tap(kMiddleDialog, "tut_level2_badge", Within<shell::TopBarController>("OnClickLevelBtn"),
@@ -30,7 +28,7 @@ void ClaimLevel2(Script& script) {
 
 Ref<Object> FinishButtonOfCoffeeOrder() {
   const auto panel = engine::Find<TaskPanelController>();
-  const auto row = panel ? panel->GetTaskItemController(kFirstCoffeeOrder) : nullptr;
+  const auto row = panel ? panel->GetTaskItemController(kTaskListOrder) : nullptr;
   return row ? row->BtnFinish : nullptr;
 }
 
@@ -38,7 +36,7 @@ void TaskList(Script& script) {
   script.Root().overPopup = true;
   script.Pause(0.4f);
   script.Tap(kBottomDialog, "tut_task_list", FinishButtonOfCoffeeOrder, &TaskPanelTutorial::OnClickFinishTask)
-      .actor.taskId = kFirstCoffeeOrder;
+      .actor.taskId = kTaskListOrder;
 }
 
 void FirstClaim(Script& script) {

@@ -82,13 +82,14 @@ void Script::Converse(std::string_view key, std::string_view speaker, std::strin
   ContinueOnAnyTap(dialog);
 }
 
-void Script::Show(int dialogType, std::string_view key, Target target) {
+Spotlight& Script::Show(int dialogType, std::string_view key, Target target) {
   Await(target);
   GreetingTutorialState& dialog = Instruct(dialogType, key);
   Spotlight& spotlight = AddSpotlight(dialog.Owner(), false);
   spotlight.target = std::move(target);
   dialog.childs.emplace_back(spotlight.Owner());
   ContinueOnAnyTap(dialog);
+  return spotlight;
 }
 
 void Script::Story(const std::vector<Page>& pages) {

@@ -54,7 +54,7 @@ class Script {
   void Say(std::string_view key, int dialogType = kMiddleDialog);
   // Lirra and a guest; `speaker` is either of them.
   void Converse(std::string_view key, std::string_view speaker, std::string_view guest);
-  void Show(int dialogType, std::string_view key, Target target);
+  Spotlight& Show(int dialogType, std::string_view key, Target target);
 
   void Story(const std::vector<Page>& pages);
 

@@ -1,0 +1,54 @@
+// The tutorials of the shop and of buying energy.
+#include "data/data_controller.h"
+#include "shell/top_bar/top_bar_controller.h"
+#include "shop/energy/buy_energy_controller.h"
+#include "shop/panel/daily_offer_element.h"
+#include "shop/panel/shop_panel_controller.h"
+#include "tutorial/forwarding/board_controls.h"
+#include "tutorial/forwarding/shop_controls.h"
+#include "tutorial/ids.h"
+#include "tutorial/scripts/catalogue.h"
+#include "tutorial/scripts/script.h"
+
+namespace tutorial {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+
+Ref<Object> ItemsTab() {
+  const auto panel = shop::OpenShop();
+  return panel ? panel->tabs->Owner().Children().at(ShopTutorial::kItemsTab).get() : nullptr;
+}
+
+Ref<Object> FreeSupplyButton() { return FreeSupply() ? FreeSupply()->claimBtn : nullptr; }
+
+void Shop(Script& script) {
+  script.Pause(0.4f);
+  script.Tap(kMiddleDialog, "tut_shop_open", Within<shell::TopBarController>("OnClickOpenShop"), &ShopTutorial::OnClickBtnShop);
+  script.Pause(0.6f);
+  script.Tap(kMiddleDialog, "tut_shop_tab", ItemsTab, &ShopTutorial::OnTabClick);
+  script.Pause(0.3f);
+  script.Tap(kBottomDialog, "tut_shop_free", FreeSupplyButton, &ShopTutorial::OnClickFreeSupply);
+  script.AwaitRewards();
+  script.Say("tut_shop_done");
+}
+
+// Whoever cannot pay is not led to the gem shop by the hand.
+Ref<Object> AffordableRefill() {
+  const auto panel = engine::Find<shop::BuyEnergyController>();
+  return panel && panel->cost <= data::Hub().Ruby() ? panel->Owner().Find("OnBtngemClick") : nullptr;
+}
+
+void BuyEnergy(Script& script) {
+  script.Root().overPopup = true;
+  script.Pause(0.5f);
+  script.Require(AffordableRefill);
+  script.Tap(kBottomDialog, "tut_buy_energy", AffordableRefill, &RechargeTutorial::OnClickBtnRechargeGem);
+}
+
+}  // namespace
+
+std::vector<Entry> ShopScripts() { return {{kShop, Shop}, {kBuyEnergy, BuyEnergy}}; }
+
+}  // namespace tutorial
