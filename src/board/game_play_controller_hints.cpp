@@ -4,8 +4,8 @@
 #include "board/rules/merge_rules.h"
 #include "core/lists.h"
 #include "data/data_controller.h"
-#include "tutorial/start.h"
 #include "tutorial/pointing/passive_hints.h"
+#include "tutorial/start.h"
 
 namespace board {
 namespace {

@@ -11,11 +11,13 @@
 #include "restaurant/orders/dailytask_ui_controller.h"
 #include "restaurant/tasks/task_panel_view.h"
 #include "restaurant/tasks/task_rules.h"
+#include "shell/developer/cheat_controller.h"
 #include "shell/kit/widgets.h"
 #include "shell/scenes/scene_controller.h"
 #include "shop/panel/daily_offer_element.h"
 #include "tutorial/start.h"
 #include "tutorial/pointing/passive_hints.h"
+#include "tutorial/start.h"
 
 namespace board {
 namespace {
@@ -57,6 +59,7 @@ void GamePlayState::OnEnable() {
 engine::Sequence GamePlayState::Begin() {
   co_await engine::RealSeconds(kBeginDelay);
   for (const KeshMessageType type : kHeard) core::Subscribe(type, *this);
+  if (online::CloudService().IsTestDevice()) cheat = shell::AddDeveloperTools(Owner());
   Board().Run(Board().InitGameBoard());
   CheckTaskNotification();
   RunAsync(WatchShop());

@@ -13,6 +13,7 @@ class GamePlayState : public engine::State, public core::IMessageHandle {
   std::vector<engine::Ref<engine::Object>> Background;  // by layout
   engine::Ref<engine::Object> taskBtn, taskNotification, dailyOfferNotification, notification;
   engine::Ref<engine::Label> totalTask;
+  engine::Ref<engine::Object> cheat;  // on test devices only
   // A tutorial is speaking, so the hands that come back by themselves keep away.
   bool ignoreLoopTutorial = false;
 

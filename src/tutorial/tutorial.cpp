@@ -1,5 +1,6 @@
 #include "tutorial/tutorial.h"
 
+#include "board/game_play_controller.h"
 #include "board/game_play_state.h"
 #include "core/message_manager.h"
 #include "engine/graphics/graphic.h"
@@ -9,7 +10,6 @@
 #include "shell/scenes/scene_controller.h"
 #include "tutorial/dialogs/dialog_controller.h"
 #include "tutorial/steps/waiting_steps.h"
-#include "board/game_play_controller.h"
 
 namespace tutorial {
 namespace {
@@ -18,12 +18,15 @@ using engine::Object;
 using engine::Ref;
 
 constexpr float kShadeSeconds = 0.2f;
+constexpr float kDarkness = 0.88f, kDarknessOverPopup = 0.5f;
 
 // The order of the canvas that a finger in the middle of the screen would land on.
 int TopmostOrder() {
-  const Object* hit = engine::HitTest(engine::Root().LocalRect().Centre());
-  const Ref<engine::Canvas> canvas = hit ? hit->GetInParents<engine::Canvas>() : nullptr;
-  return canvas && canvas->layer != engine::SortingLayer::kBackground ? canvas->order : 0;
+  for (const Object* at = engine::HitTest(engine::Root().LocalRect().Centre()); at; at = at->Parent()) {
+    const engine::Canvas* canvas = at->OwnCanvas();
+    if (canvas && canvas->Enabled()) return canvas->layer == engine::SortingLayer::kBackground ? 0 : canvas->order;
+  }
+  return 0;
 }
 
 void IgnoreLoopHints(bool ignore) {
@@ -56,9 +59,13 @@ engine::Sequence Tutorial::Begin() {
 }
 
 void Tutorial::SetShade(Shade wanted) {
+  // Looks through the tutorial for a pop-up, which has dimmed the game already and should stay readable.
+  Owner().pointerThrough = true;
+  const float darkness = TopmostOrder() >= kit::kPopupOrder ? kDarknessOverPopup : kDarkness;
+  Owner().pointerThrough = false;
   shade->touchable = wanted != Shade::kNone;
   shade->StopTweens();
-  Animate(*shade).FadeTo(wanted == Shade::kDark ? 1 : 0, kShadeSeconds).InRealTime();
+  Animate(*shade).FadeTo(wanted == Shade::kDark ? darkness : 0, kShadeSeconds).InRealTime();
 }
 
 // The next tutorial may begin in this very frame, so the steps are undone now and not when the object is freed.

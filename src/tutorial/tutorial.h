@@ -16,7 +16,9 @@ enum class Shade { kDark, kClear, kNone };
 // Looks for the object that a step is about. Empty while there is none.
 using Target = std::function<engine::Ref<engine::Object>()>;
 
-inline bool IsThere(const engine::Ref<engine::Object>& object) { return object && object->Active() && !object->Doomed(); }
+inline bool IsThere(const engine::Ref<engine::Object>& object) {
+  return object && object->Active() && !object->Doomed();
+}
 
 class Tutorial : public engine::Component {
  public:

@@ -1,6 +1,7 @@
 #include "playtest/pupil.h"
 
 #include "engine/time.h"
+#include "engine/ui/controls.h"
 #include "playtest/screen.h"
 #include "tutorial/pointing/hand.h"
 #include "tutorial/tutorial.h"
@@ -8,7 +9,7 @@
 namespace playtest {
 namespace {
 
-constexpr double kGlanceSeconds = 0.2, kLongestTutorialSeconds = 180;
+constexpr double kGlanceSeconds = 0.2, kSettleSeconds = 0.6, kLongestTutorialSeconds = 180;
 
 bool TapIfReachable(Driver& driver, std::string_view target) {
   const engine::Object* object = FindOnScreen(target);
@@ -34,11 +35,23 @@ bool FollowTutorial(Driver& driver) {
   return true;
 }
 
-void FinishTutorials(Driver& driver) {
+std::string TutorialStep() {
+  const auto showing = tutorial::Tutorial::Showing();
+  const engine::Ref<engine::Object> step = showing ? showing->steps->Current() : nullptr;
+  const bool waits = step && (step->GetInChildren<tutorial::Hand>() || step->GetInChildren<engine::Button>());
+  return waits ? step->name : "";
+}
+
+void FinishTutorials(Driver& driver, const std::function<void(const std::string&)>& look) {
   const double deadline = engine::Time().Real() + kLongestTutorialSeconds;
-  while (FollowTutorial(driver)) {
+  std::string seen;
+  do {
     if (engine::Time().Real() > deadline) throw Failure("the tutorial does not end");
-  }
+    if (const std::string step = TutorialStep(); look && !step.empty() && step != seen) {
+      driver.Wait(kSettleSeconds);
+      look(seen = step);
+    }
+  } while (FollowTutorial(driver));
 }
 
 }  // namespace playtest

@@ -8,8 +8,8 @@
 #include "data/data_controller.h"
 #include "engine/localisation.h"
 #include "playtest/monkey.h"
-#include "playtest/shortcuts.h"
 #include "playtest/pupil.h"
+#include "playtest/shortcuts.h"
 
 namespace playtest {
 namespace {
@@ -78,6 +78,14 @@ void Wheel(Line& line) {
   line.driver.Wheel(point, static_cast<float>(line.Number()));
 }
 
+// With a folder, leaves a screenshot of each step in it.
+void Follow(Line& line) {
+  const std::filesystem::path folder = line.Rest();
+  FinishTutorials(line.driver, [&](const std::string& step) {
+    if (!folder.empty()) line.driver.Shot(folder / (step + ".png"));
+  });
+}
+
 void PrintRecord(Line& line) {
   AwaitRecord(line.driver);
   line.out << data::ToJson(data::Hub().gameData) << '\n';
@@ -119,7 +127,7 @@ const std::map<std::string, void (*)(Line&), std::less<>> kCommands{
     {"events", PrintEvents},
     {"tree", [](Line& l) { l.out << DescribeScreen(); }},
     {"shot", [](Line& l) { l.driver.Shot(l.Rest()); }},
-    {"follow", [](Line& l) { FinishTutorials(l.driver); }},
+    {"follow", Follow},
     {"monkey", [](Line& l) { Monkey(l.driver).Run(static_cast<int>(l.Number())); }},
 };
 

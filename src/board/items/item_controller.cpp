@@ -12,6 +12,7 @@
 #include "online/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
 #include "restaurant/daily/daily_missions_controller.h"
+#include "shell/developer/cheat_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "shell/ui_controller.h"
 
@@ -74,6 +75,7 @@ void ItemController::OnRemove() {
 }
 
 void ItemController::OnPointerClick(const PointerEvent&) {
+  shell::NoteItemHandled(itemData->ID);
   if (itemData->CanTap() && canTap && !BoardController->CurrentMoveItem) OnSelectItem(false);
 }
 

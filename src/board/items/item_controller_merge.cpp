@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "restaurant/daily/daily_missions_controller.h"
 #include "restaurant/daily/daily_tasks_manager.h"
+#include "shell/developer/cheat_controller.h"
 #include "shell/ui_controller.h"
 #include "shop/offers/starter_pack_icon.h"
 #include "tutorial/ids.h"
@@ -59,6 +60,7 @@ void OfferItemPack(const ItemDataBase& result) {
 
 void ItemController::OnMerge() {
   const data::SaveHold hold;
+  shell::NoteItemHandled(itemData->ID);
   IItem& twin = *placeHolderParent->GetIItem();
   OnMoveToPlaceHolderParent();
   core::PlaySound(core::MergeSoundName(itemDataBase->ItemLevel));

@@ -6,8 +6,8 @@
 #include "restaurant/tasks/task_panel_view.h"
 #include "restaurant/tasks/task_rules.h"
 #include "restaurant/tasks/task_widgets.h"
-#include "tutorial/start.h"
 #include "shell/kit/motion.h"
+#include "tutorial/start.h"
 
 namespace restaurant {
 namespace {

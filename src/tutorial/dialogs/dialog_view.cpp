@@ -52,7 +52,8 @@ void BuildDialog(Object& root, int dialogType) {
 void AddSpeakerStates(Animator& animator) {
   constexpr float kSeconds = 0.25f, kStepBack = 0.88f;
   animator.realTime = true;
-  animator.Add("NPC1Appear", Clip(kSeconds).Key("Figure", Channel::kScale, {{0, kStepBack}, {kSeconds, 1, Ease::kOutBack}}));
+  animator.Add("NPC1Appear",
+               Clip(kSeconds).Key("Figure", Channel::kScale, {{0, kStepBack}, {kSeconds, 1, Ease::kOutBack}}));
   animator.Add("NPC1Listen", Clip(kSeconds)
                                  .Key("Figure", Channel::kScale, {{0, 1}, {kSeconds, kStepBack}})
                                  .Key("Lit", Channel::kAlpha, {{0, 1}, {kSeconds, 0}})
@@ -95,7 +96,8 @@ void AddDialogs(Object& scene) {
   Object& dialogs = scene.Child("Dialogs").Stretched();
   dialogs.pointerThrough = true;
   dialogs.Add<Canvas>(kit::kDialogOrder);
-  for (const int type : {kTopDialog, kMiddleDialog, kBottomDialog}) BuildDialog(dialogs.Child("Dialog").Stretched(), type);
+  for (const int type : {kTopDialog, kMiddleDialog, kBottomDialog})
+    BuildDialog(dialogs.Child("Dialog").Stretched(), type);
   BuildConversation(dialogs.Child("Conversation").Stretched());
 }
 

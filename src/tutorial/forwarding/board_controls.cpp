@@ -14,9 +14,9 @@
 #include "restaurant/orders/new_task_ui_item_controller.h"
 #include "shell/ui_controller.h"
 #include "shell/widgets/item_info_buttons.h"
+#include "shop/energy/buy_energy_controller.h"
 #include "tutorial/forwarding/progress_controls.h"
 #include "tutorial/ids.h"
-#include "shop/energy/buy_energy_controller.h"
 
 namespace tutorial {
 namespace {
@@ -36,7 +36,9 @@ void IgnoreLoopHints(bool ignore) { Forward(&board::GamePlayState::IgnoreLoopTut
 
 void TapQueue() { Forward(&board::ItemInQueueController::OnClick); }
 
-Object& CellOf(const board::IItem& item) { return Board().GetItemHolder(item.GetIngameItemData()->Point)->GetTransform(); }
+Object& CellOf(const board::IItem& item) {
+  return Board().GetItemHolder(item.GetIngameItemData()->Point)->GetTransform();
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "tutorial/pointing/lift.h"
 
 #include "board/item_holder.h"
+#include "board/items/item.h"
 #include "shell/kit/widgets.h"
 
 namespace tutorial {

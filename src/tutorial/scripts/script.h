@@ -1,7 +1,8 @@
 // Writes a tutorial as a list of steps. Each call adds to the end of the tutorial being built:
 //
 //   script.Say("tut_welcome");
-//   script.Tap(kMiddleDialog, "tut_level", Within<TopBarController>("OnClickLevelBtn"), &TopBarTutorial::OnClickLevelBtn);
+//   script.Tap(kMiddleDialog, "tut_level", Within<TopBarController>("OnClickLevelBtn"),
+//   &TopBarTutorial::OnClickLevelBtn);
 #pragma once
 
 #include "restaurant/characters/cast.h"

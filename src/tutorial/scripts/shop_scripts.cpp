@@ -25,7 +25,8 @@ Ref<Object> FreeSupplyButton() { return FreeSupply() ? FreeSupply()->claimBtn : 
 
 void Shop(Script& script) {
   script.Pause(0.4f);
-  script.Tap(kMiddleDialog, "tut_shop_open", Within<shell::TopBarController>("OnClickOpenShop"), &ShopTutorial::OnClickBtnShop);
+  script.Tap(kMiddleDialog, "tut_shop_open", Within<shell::TopBarController>("OnClickOpenShop"),
+             &ShopTutorial::OnClickBtnShop);
   script.Pause(0.6f);
   script.Tap(kMiddleDialog, "tut_shop_tab", ItemsTab, &ShopTutorial::OnTabClick);
   script.Pause(0.3f);
@@ -37,7 +38,7 @@ void Shop(Script& script) {
 // Whoever cannot pay is not led to the gem shop by the hand.
 Ref<Object> AffordableRefill() {
   const auto panel = engine::Find<shop::BuyEnergyController>();
-  return panel && panel->cost <= data::Hub().Ruby() ? panel->Owner().Find("OnBtngemClick") : nullptr;
+  return panel && panel->cost <= data::Hub().Gem() ? panel->Owner().Find("OnBtngemClick") : nullptr;
 }
 
 void BuyEnergy(Script& script) {

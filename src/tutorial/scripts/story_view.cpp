@@ -40,7 +40,8 @@ shell::VertexRevealAnimation& BuildStoryPage(Object& parent, const Page& page) {
 }
 
 void AddSkipButton(Object& parent, BtnSkipController& skip) {
-  kit::Button(parent, "OnBtnSkipClick", {skip, &BtnSkipController::OnBtnSkipClick}, kit::Tone::kCream, "tut_skip", {240, 100})
+  kit::Button(parent, "OnBtnSkipClick", {skip, &BtnSkipController::OnBtnSkipClick}, kit::Tone::kCream, "tut_skip",
+              {240, 100})
       .At(kCardSize.x / 2 - 120, -kCardSize.y / 2 - 120);
 }
 

@@ -5,6 +5,7 @@
 #include "board/game_play_controller.h"
 #include "board/game_play_state.h"
 #include "board/inventory/inventory_holder.h"
+#include "board/items/item.h"
 #include "board/rules/item_rules.h"
 #include "core/message_manager.h"
 #include "data/data_controller.h"
@@ -12,7 +13,6 @@
 #include "tutorial/ids.h"
 #include "tutorial/pointing/passive_hints.h"
 #include "tutorial/steps/waiting_steps.h"
-#include "board/items/item.h"
 
 namespace tutorial {
 namespace {
@@ -41,7 +41,8 @@ Cells MergeableCells(std::string_view itemId) {
 
 // Answers whether any cell fits.
 bool SwapFirstFitTo(Cells& cells, size_t place, bool (*fits)(const data::IngameItemData&)) {
-  const auto found = std::ranges::find_if(cells, [fits](const auto& cell) { return fits(*cell->GetChildIngameItemData()); });
+  const auto found =
+      std::ranges::find_if(cells, [fits](const auto& cell) { return fits(*cell->GetChildIngameItemData()); });
   if (found != cells.end()) std::swap(*found, cells[place]);
   return found != cells.end();
 }

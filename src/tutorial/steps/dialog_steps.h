@@ -11,7 +11,7 @@ class DialogStep : public Step {
  public:
   int dialogType = kMiddleDialog;
   std::string key;
-  float delay = 0;  // real seconds between the tap and the advance
+  float delay = 0;                                  // real seconds between the tap and the advance
   std::vector<engine::Ref<engine::Object>> childs;  // shown until the tap
   bool shouldPauseGame = true;
   float delayPauseGame = 0;  // game seconds
