@@ -15,7 +15,6 @@
 #include "shell/kit/widgets.h"
 #include "shell/scenes/scene_controller.h"
 #include "shop/panel/daily_offer_element.h"
-#include "tutorial/start.h"
 #include "tutorial/pointing/passive_hints.h"
 #include "tutorial/start.h"
 

@@ -1,6 +1,5 @@
 // The tutorials of the shop and of buying energy.
 #include "data/data_controller.h"
-#include "shell/top_bar/top_bar_controller.h"
 #include "shop/energy/buy_energy_controller.h"
 #include "shop/panel/daily_offer_element.h"
 #include "shop/panel/shop_panel_controller.h"
@@ -16,6 +15,8 @@ namespace {
 using engine::Object;
 using engine::Ref;
 
+Ref<Object> ShopButton() { return engine::Root().Find("OnClickBtnShop"); }
+
 Ref<Object> ItemsTab() {
   const auto panel = shop::OpenShop();
   return panel ? panel->tabs->Owner().Children().at(ShopTutorial::kItemsTab).get() : nullptr;
@@ -25,8 +26,7 @@ Ref<Object> FreeSupplyButton() { return FreeSupply() ? FreeSupply()->claimBtn : 
 
 void Shop(Script& script) {
   script.Pause(0.4f);
-  script.Tap(kMiddleDialog, "tut_shop_open", Within<shell::TopBarController>("OnClickOpenShop"),
-             &ShopTutorial::OnClickBtnShop);
+  script.Tap(kMiddleDialog, "tut_shop_open", ShopButton, &ShopTutorial::OnClickBtnShop);
   script.Pause(0.6f);
   script.Tap(kMiddleDialog, "tut_shop_tab", ItemsTab, &ShopTutorial::OnTabClick);
   script.Pause(0.3f);
