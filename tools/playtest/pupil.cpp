@@ -5,14 +5,15 @@
 #include "playtest/screen.h"
 #include "tutorial/pointing/hand.h"
 #include "tutorial/tutorial.h"
+#include "shell/rewards/reward_panel_controller.h"
+#include "tutorial/steps/waiting_steps.h"
 
 namespace playtest {
 namespace {
 
 constexpr double kGlanceSeconds = 0.2, kSettleSeconds = 0.6, kLongestTutorialSeconds = 180;
 
-bool TapIfReachable(Driver& driver, std::string_view target) {
-  const engine::Object* object = FindOnScreen(target);
+bool TapIfReachable(Driver& driver, const engine::Object* object) {
   if (!object || !Reachable(*object)) return false;
   driver.Tap(MiddleOf(*object));
   return true;
@@ -28,8 +29,8 @@ bool FollowTutorial(Driver& driver) {
   if (hand && !tutorial::Tutorial::Covered()) {
     const auto [from, to] = hand->Shown();
     to ? driver.Drag(from, *to) : driver.Tap(from);
-  } else if (!TapIfReachable(driver, "OnClickChangeState")) {
-    TapIfReachable(driver, "OnClickClose");
+  } else if (!TapIfReachable(driver, FindOnScreen("OnClickChangeState"))) {
+    if (const auto rewards = tutorial::OpenRewardPanel()) TapIfReachable(driver, rewards->Owner().Find("OnClickClose"));
   }
   driver.Wait(kGlanceSeconds);
   return true;

@@ -19,6 +19,7 @@ Object& PlaceBox(Object& box, int dialogType) {
   switch (dialogType) {
     case kTopDialog: return box.Anchored(kTop).At(0, 400);
     case kMiddleDialog: return box.Anchored(kCentre).At(0, 60);
+    case kConversation: return box.Anchored(kBottom).At(0, -400);  // clear of the menu and of a banner ad
     default: return box.Anchored(kBottom).At(0, -250);
   }
 }

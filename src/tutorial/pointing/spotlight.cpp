@@ -11,6 +11,8 @@ using engine::Ref;
 namespace {
 
 constexpr float kFrameMargin = 16;
+// Off centre, so that the hand leaves a button's label readable.
+constexpr engine::Vec2 kTouchOffset{0.25, 0.12};
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void Spotlight::OnLateUpdate() {
   const engine::Vec2 middle{std::clamp(area.Centre().x, kFrameMargin, screen.x - kFrameMargin),
                             std::clamp(area.Centre().y, kFrameMargin, screen.y - kFrameMargin)};
   spot->Sized(area.Size()).SetScreenPosition(middle);
-  if (hand) hand->Tap(middle);
+  if (hand) hand->Tap(middle + area.Size() * kTouchOffset);
 }
 
 Spotlight& AddSpotlight(Object& step, bool tappable) {

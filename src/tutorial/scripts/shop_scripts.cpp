@@ -32,7 +32,8 @@ void Shop(Script& script) {
   script.Pause(0.3f);
   script.Tap(kBottomDialog, "tut_shop_free", FreeSupplyButton, &ShopTutorial::OnClickFreeSupply);
   script.AwaitRewards();
-  script.Say("tut_shop_done");
+  script.Pause(1.2f);
+  script.Say("tut_shop_done", kBottomDialog);
 }
 
 // Whoever cannot pay is not led to the gem shop by the hand.
