@@ -18,7 +18,7 @@ using engine::Object;
 using engine::Ref;
 
 constexpr float kShadeSeconds = 0.2f;
-constexpr float kDarkness = 0.88f, kDarknessOverPopup = 0.5f;
+constexpr float kDarkAlpha = 0.88f, kLightAlpha = 0.5f;
 
 // The order of the canvas that a finger in the middle of the screen would land on.
 int TopmostOrder() {
@@ -61,11 +61,12 @@ engine::Sequence Tutorial::Begin() {
 void Tutorial::SetShade(Shade wanted) {
   // Looks through the tutorial for a pop-up, which has dimmed the game already and should stay readable.
   Owner().pointerThrough = true;
-  const float darkness = TopmostOrder() >= kit::kPopupOrder ? kDarknessOverPopup : kDarkness;
+  if (wanted == Shade::kDark && TopmostOrder() >= kit::kPopupOrder) wanted = Shade::kLight;
   Owner().pointerThrough = false;
   shade->touchable = wanted != Shade::kNone;
   shade->StopTweens();
-  Animate(*shade).FadeTo(wanted == Shade::kDark ? darkness : 0, kShadeSeconds).InRealTime();
+  const float alpha = wanted == Shade::kDark ? kDarkAlpha : wanted == Shade::kLight ? kLightAlpha : 0;
+  Animate(*shade).FadeTo(alpha, kShadeSeconds).InRealTime();
 }
 
 // The next tutorial may begin in this very frame, so the steps are undone now and not when the object is freed.

@@ -10,8 +10,8 @@
 
 namespace tutorial {
 
-// What lies between the player and the game: a dark shade, a clear one that only holds fingers off, or nothing.
-enum class Shade { kDark, kClear, kNone };
+// What lies between the player and the game: a shade that is dark, light or only holds fingers off, or nothing.
+enum class Shade { kDark, kLight, kClear, kNone };
 
 // Looks for the object that a step is about. Empty while there is none.
 using Target = std::function<engine::Ref<engine::Object>()>;

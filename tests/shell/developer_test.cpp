@@ -17,12 +17,12 @@ TEST(DeveloperTools, OnlyATestDeviceHasTheSpawnerWhichCopiesTheLastItemHandled) 
   EXPECT_FALSE(DebuggerWindow::Instance());
   game.Machine().data.Write("sandbox/remote_config.json", R"({"test_ids": {"ids": ["playtest-device"]}})");
   game.Relaunch();
-  game.Play("await-tap OnClickStartBtn\nawait-scene Merge\nawait-tap Cheat\ntap OnBtnAddClick\ntap 3_4\ntap OnBtnAddClick");
+  game.Play(
+      "await-tap OnClickStartBtn\nawait-scene Merge\nawait-tap Cheat\ntap OnBtnAddClick\ntap 3_4\ntap OnBtnAddClick");
   EXPECT_EQ(Hub().gameData.IIDOnBoard.size(), 2);
   EXPECT_EQ(Hub().CountItem("2_1_3"), 2);
   game.Wait(2);
   EXPECT_EQ(playtest::TextOf("FrameRate"), "16.7 ms (60 fps)");
-  if (const char* d = getenv("TUT_SHOTS")) { game.Send({.kind = platform::InputEvent::Kind::kKey, .key = platform::Key::kMenu}); game.Wait(0.1); game.Shot(std::string(d) + "/dev.png"); DebuggerWindow::Instance()->Close(); }  // TEMP
 
   for (int i = 0; i < data::kBoardCells; ++i) game.Tap("OnBtnAddClick");
   EXPECT_EQ(Hub().gameData.IIDOnBoard.size(), data::kBoardCells);
@@ -41,7 +41,8 @@ TEST(DeveloperTools, TheLogWindowOpensAtALineOrAtItsKeyAndKeepsTheEndOfALongLog)
   rig.Play("wait 0.1\nexpect-no LogWindow");
   rig.Send({.kind = platform::InputEvent::Kind::kKey, .key = platform::Key::kMenu});
   rig.Frame();
-  EXPECT_THAT(playtest::TextOf("LogText"), testing::AllOf(testing::StartsWith("line "), testing::EndsWith("line 4999\n")));
+  EXPECT_THAT(playtest::TextOf("LogText"),
+              testing::AllOf(testing::StartsWith("line "), testing::EndsWith("line 4999\n")));
   EXPECT_LE(window.DebuggerLog().size(), DebuggerWindow::kLongestLog);
 }
 
@@ -52,7 +53,8 @@ TEST(DeveloperTools, SwipesMoveAndTurnThePlayer) {
   const struct {
     Vec2 swipe;
     float y, yaw;
-  } kSwipes[] = {{{0, 100}, 200, 0}, {{0, 30}, 200, 0}, {{100, 100}, 200, 0}, {{100, 10}, 200, 45}, {{-100, 0}, 200, 0}, {{5, -90}, 0, 0}};
+  } kSwipes[] = {{{0, 100}, 200, 0},   {{0, 30}, 200, 0},   {{100, 100}, 200, 0},
+                 {{100, 10}, 200, 45}, {{-100, 0}, 200, 0}, {{5, -90}, 0, 0}};
   for (const auto& [swipe, y, yaw] : kSwipes) {
     rig.Drag(Vec2{500, 500}, Vec2{500, 500} + swipe);
     EXPECT_EQ(tester.player->position.y, y);

@@ -18,7 +18,12 @@ class Beginner : public test::Rig {
   using Rig::Rig;
 
   void PlayTo(int level) {
-    for (int moves = 0; !Hub().isInitData || Hub().Level() < level; ++moves) {
+    PlayUntil([level] { return Hub().Level() >= level; });
+  }
+
+  void PlayUntil(const std::function<bool()>& done) {
+    playtest::AwaitScene(*this);
+    for (int moves = 0; !done(); ++moves) {
       ASSERT_LT(moves, 2000) << "stuck at level " << Hub().Level();
       if (!playtest::FollowTutorial(*this) && !PressAButton()) WorkTheBoard();
       Wait(0.3);
@@ -39,8 +44,8 @@ class Beginner : public test::Rig {
 
  private:
   bool PressAButton() {
-    for (const char* name : {"OnClickClose", "OnBtnLevelUpClick", "OnHide", "OnBtnFinishClick", "OnBtnFinishAllTaskCick",
-                             "OnClickStartBtn"}) {
+    for (const char* name : {"OnClickClose", "OnBtnLevelUpClick", "OnHide", "OnBtnFinishClick",
+                             "OnBtnFinishAllTaskCick", "OnClickStartBtn"}) {
       const engine::Object* button = FindOnScreen(name);
       if (!button || !playtest::Reachable(*button)) continue;
       Tap(name);
@@ -74,12 +79,20 @@ TEST(FirstSession, TheTutorialsAloneLeadToLevelFourAndReportEveryFunnelStep) {
   }
 }
 
-TEST(FirstSession, QuittingInTheFirstTutorialLeadsToTheRestaurantAndAPlayableBoard) {
+class CutOff : public testing::TestWithParam<const char*> {};
+
+TEST_P(CutOff, TheGameOpensInTheRestaurantAndCanBePlayedOn) {
   Beginner player;
-  player.Play("await-scene Merge\nawait OnClickChangeState\nwait 2\nkill\nawait-scene Decoration");
+  player.PlayUntil([] { return playtest::TutorialStep() == GetParam(); });
+  player.Play("wait 1.2\nkill\nawait-scene Decoration");
   player.PlayTo(3);
   EXPECT_EQ(std::ranges::count(player.FunnelSteps(), "n1"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstSession, CutOff,
+                         testing::Values("tut_welcome", "tut_merge_cobweb", "tut_fridge", "tut_serve", "tut_level_up",
+                                         "story_cafe_2", "tut_queue", "tut_fridge_energy", "tut_storage",
+                                         "tut_storage_done", "tut_level2_badge"));
 
 }  // namespace
 }  // namespace tutorial

@@ -30,7 +30,8 @@ class Steps : public testing::Test {
   void SetUp() override { game.Wait(1.5); }
 
   Ref<Tutorial> Begin(void (*write)(Script&)) {
-    const Ref<Tutorial> tutorial = engine::Instantiate({"Test", [=](auto& root) { Script::Build(root, write); }}).Get<Tutorial>();
+    const Ref<Tutorial> tutorial =
+        engine::Instantiate({"Test", [=](auto& root) { Script::Build(root, write); }}).Get<Tutorial>();
     game.Wait(0.1);
     return tutorial;
   }
@@ -42,7 +43,8 @@ class Steps : public testing::Test {
 
   static engine::Vec2 Cell(data::Point point) { return Board().GetItemHolder(point)->GetPosition(); }
 
-  test::Game game{{.level = 4, .edit = [](data::GameData& r) { r.IIDOnBoard = test::Laid({"1_2_4"}); }, .tutorials = true}};
+  test::Game game{
+      {.level = 4, .edit = [](data::GameData& r) { r.IIDOnBoard = test::Laid({"1_2_4"}); }, .tutorials = true}};
 };
 
 template <class Step>
@@ -99,7 +101,8 @@ TEST_F(Steps, ARemovedTutorialPutsEverythingBack) {
 
 TEST_F(Steps, ATutorialWaitsForPopupsAndEndsWhenItsTargetNeverComes) {
   shell::RewardPanelController::Spawn("Coin", 1);
-  const Ref<Tutorial> tutorial = Begin([](Script& script) { script.Show(kTopDialog, "tut_fridge", CellWith("2_1_1")); });
+  const Ref<Tutorial> tutorial =
+      Begin([](Script& script) { script.Show(kTopDialog, "tut_fridge", CellWith("2_1_1")); });
   game.Wait(5);
   EXPECT_TRUE(tutorial && !Tutorial::Showing());
   game.Play("tap OnClickClose\nwait 6");
@@ -125,8 +128,10 @@ TEST_F(Steps, ADialogViewShowsOnlyItsOwnTypeAndSurvivesBeingCalledBackWhileItHid
 
 TEST_F(Steps, ConversationSpeakersChangePoseOnlyWhenTheirPartChanges) {
   const auto view = engine::Find<ConversationDialogController>();
-  for (const auto& [state, pose] : {std::pair{kListening, "NPC1AppearListen"}, {kListening, "NPC1AppearListen"},
-                                    {kSpeaking, "NPC1Appear"}, {kListening, "NPC1Listen"}}) {
+  for (const auto& [state, pose] : {std::pair{kListening, "NPC1AppearListen"},
+                                    {kListening, "NPC1AppearListen"},
+                                    {kSpeaking, "NPC1Appear"},
+                                    {kListening, "NPC1Listen"}}) {
     core::Send(KeshMessageType::TutorialDialog, kConversation, "Hello", state, "portrait_otto");
     game.Frame();
     EXPECT_EQ(view->NPC1.aniNPC->Current().name, pose);

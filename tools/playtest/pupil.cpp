@@ -3,10 +3,10 @@
 #include "engine/time.h"
 #include "engine/ui/controls.h"
 #include "playtest/screen.h"
-#include "tutorial/pointing/hand.h"
-#include "tutorial/tutorial.h"
 #include "shell/rewards/reward_panel_controller.h"
+#include "tutorial/pointing/hand.h"
 #include "tutorial/steps/waiting_steps.h"
+#include "tutorial/tutorial.h"
 
 namespace playtest {
 namespace {

@@ -12,7 +12,7 @@ using namespace engine;
 
 constexpr Vec2 kBoxSize{1010, 250};
 constexpr TextStyle kSpeech = kit::kBody.Sized(44);
-constexpr Colour kInTheShade = Colour::Hex(0x8f8078);
+constexpr Colour kInTheShade = Colour::Hex(0xb4b4c0);
 
 Object& PlaceBox(Object& box, int dialogType) {
   box.Sized(kBoxSize);

@@ -23,7 +23,8 @@ void ClaimLevel2(Script& script) {
   script.Tap(kMiddleDialog, "tut_level2_badge", Within<shell::TopBarController>("OnClickLevelBtn"),
              &TopBarTutorial::OnClickLevelBtn);
   script.Pause(0.6f);
-  script.Tap(kTopDialog, "tut_level2_up", FieldOf(&PanelLevelController::BtnLevelUp), &PanelLevelTutorial::OnBtnLevelUpClick);
+  script.Tap(kTopDialog, "tut_level2_up", FieldOf(&PanelLevelController::BtnLevelUp),
+             &PanelLevelTutorial::OnBtnLevelUpClick);
 }
 
 Ref<Object> FinishButtonOfCoffeeOrder() {

@@ -71,7 +71,7 @@ void Script::AdvanceOnTap(DialogStep& dialog, Spotlight& spotlight) {
 void Script::Say(std::string_view key, int dialogType) { ContinueOnAnyTap(Instruct(dialogType, key)); }
 
 void Script::Converse(std::string_view key, std::string_view speaker, std::string_view guest) {
-  AddStep(key).Add<StepShade>(Shade::kClear);
+  AddStep(key).Add<StepShade>(Shade::kLight);
   auto& dialog = With<ConversationTutorialState>();
   dialog.dialogType = kConversation;
   dialog.key = key;

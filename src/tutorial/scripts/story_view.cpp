@@ -8,7 +8,7 @@ namespace {
 
 using namespace engine;
 
-constexpr Vec2 kCardSize{960, 1060}, kSceneSize{860, 620};
+constexpr Vec2 kCardSize{960, 1060}, kSceneSize{860, 620}, kThingSize{310, 310};
 constexpr float kLettersFadeSpeed = 23;
 
 void AddPerson(Object& scene, std::string_view name, float x) {
@@ -19,8 +19,7 @@ void BuildScene(Object& card, const Page& page) {
   Object& scene = kit::Picture(card, "tutorial_scenery", kSceneSize).Anchored(kTop).At(0, 50 + kSceneSize.y / 2);
   // The thing makes room for someone who stands alone beside it.
   const float aside = (page.left.empty() ? 0 : 130.f) - (page.right.empty() ? 0 : 130.f);
-  const float side = page.left.empty() || page.right.empty() ? 440 : 300;
-  kit::Picture(scene, page.thing, {side, side}).At(aside, 50);
+  kit::Picture(scene, page.thing, kThingSize).At(aside, 50);
   AddPerson(scene, page.left, -270);
   AddPerson(scene, page.right, 270);
 }
