@@ -108,6 +108,13 @@ void DropInventoryTutorial::Handle(const core::Message&) {
   Report("n8_storagebox_try");
   board::State().IgnoreLoopTutorial(false);
   UnlockInventory();
+  Run(FinishOnceStored());
+}
+
+// The item is stored only as its drag ends. Recording the tutorial saves the game and closes the inventory until the
+// next level, so doing that first could leave a saved board that is full for good.
+Sequence DropInventoryTutorial::FinishOnceStored() {
+  co_await engine::EndOfFrame();
   Hub().AddDoneTutorial(kStorage);
   Advance();
 }

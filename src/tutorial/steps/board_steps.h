@@ -57,6 +57,7 @@ class DropInventoryTutorial : public DragStep {
  private:
   bool Prepare() override;
   engine::Vec2 Destination() const override;
+  engine::Sequence FinishOnceStored();
 };
 
 // The board locks the inventory's button when it starts the storage tutorial. On that tutorial's root, this unlocks the
