@@ -29,11 +29,11 @@ int TopmostOrder() {
   return 0;
 }
 
+}  // namespace
+
 void IgnoreLoopHints(bool ignore) {
   if (const auto state = engine::Find<board::GamePlayState>()) state->IgnoreLoopTutorial(ignore);
 }
-
-}  // namespace
 
 Ref<Tutorial> Tutorial::Showing() {
   for (const Ref<Tutorial>& tutorial : engine::FindAll<Tutorial>()) {

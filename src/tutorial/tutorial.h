@@ -20,6 +20,9 @@ inline bool IsThere(const engine::Ref<engine::Object>& object) {
   return object && object->Active() && !object->Doomed();
 }
 
+// Keeps the board's own repeating hands away, or lets them come back. Does nothing in the restaurant.
+void IgnoreLoopHints(bool ignore);
+
 class Tutorial : public engine::Component {
  public:
   engine::Ref<engine::StateMachine> steps;

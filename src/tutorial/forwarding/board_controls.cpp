@@ -32,8 +32,6 @@ using engine::Ref;
 constexpr float kIgnoreLoopDelay = 0.5f;
 constexpr int kFirstRewards = 2;
 
-void IgnoreLoopHints(bool ignore) { Forward(&board::GamePlayState::IgnoreLoopTutorial, ignore); }
-
 void TapQueue() { Forward(&board::ItemInQueueController::OnClick); }
 
 Object& CellOf(const board::IItem& item) {

@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "board/game_play_controller.h"
-#include "board/game_play_state.h"
 #include "board/inventory/inventory_holder.h"
 #include "board/items/item.h"
 #include "board/rules/item_rules.h"
@@ -95,7 +94,7 @@ Sequence MergeEventListenerTutorial::AdvanceAfterRewards() {
 bool DropInventoryTutorial::Prepare() {
   const Ref<board::IItem> item = Board().GetItemControllerByItemID(kCoolBag, ITEM_STATUS::NONE);
   if (!item) return false;
-  board::State().IgnoreLoopTutorial(true);
+  IgnoreLoopHints(true);
   activeHolders = {Board().GetItemHolder(item->GetIngameItemData()->Point)};
   lift_.Raise(Board().BtnInventory->Owner());
   return true;
@@ -106,7 +105,7 @@ engine::Vec2 DropInventoryTutorial::Destination() const { return InventoryDropPo
 void DropInventoryTutorial::Handle(const core::Message&) {
   StopPointing();
   Report("n8_storagebox_try");
-  board::State().IgnoreLoopTutorial(false);
+  IgnoreLoopHints(false);
   UnlockInventory();
   Run(FinishOnceStored());
 }
