@@ -44,7 +44,7 @@ Object& CardGrid(Object& parent, std::string name) {
 OfferCard MakeOfferCard(Object& card, std::string_view nameKey, std::string_view picture) {
   card.Sized(kOfferCardSize).Add<Image>("ui_card");
   kit::Picture(card, "ui_glow", {250, 250}).At(0, -40);
-  const auto name = kit::Text(card, nameKey, kit::kBody.Sized(29), {230, 66}).Named("Name").At(0, -142);
+  const auto name = kit::Text(card, nameKey, kit::kBody.Sized(29), {296, 42}).Named("Name").At(0, -142);
   const auto icon = kit::Picture(card, picture, {150, 150}).Named("Goods").At(0, -42);
   return {*name, *icon, card.Child("Note").At(0, 42), card.Child("Buttons").At(0, 116)};
 }
@@ -60,6 +60,8 @@ kit::Part<Label> StockNote(const OfferCard& card) {
 }
 
 void AddInfoButton(Object& card, kit::Action action) {
+  // The name makes way for the button, and may take two lines instead.
+  card.Find("Name")->Sized(230, 66);
   kit::PictureButton(card, "OnClickInfoBtn", std::move(action), "ui_info", {62, 62}).Anchored(kTopRight).At(-20, 20);
 }
 

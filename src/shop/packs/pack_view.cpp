@@ -11,6 +11,7 @@ using namespace engine;
 using kit::Tone;
 
 constexpr float kPanelWidth = 820;
+constexpr size_t kRoomyBannerTiles = 4;
 
 void AddClock(Object& stage, const PackOffer& offer) {
   auto& clock = stage.Add<PackCountDown>();
@@ -83,7 +84,7 @@ Template ItemPackPanel(std::string productId) {
   return {productId, [productId](Object& root) {
             auto& panel = root.Add<PackItemController>();
             Object& hero = BuildPanel(panel, {.productId = productId, .pitchKey = "txt_item_pack_pitch"});
-            panel.iconItem = kit::Picture(hero, "", {230, 230}).Named("Item").At(0, -20);
+            panel.iconItem = kit::Picture(hero, "", {230, 230}).Named("Item").At(0, 8);
             panel.obic = root.Add<shell::OnBtnInfoClick>();
             kit::PictureButton(*hero.Parent(), "OnClickInfoBtn", {*panel.obic, &shell::OnBtnInfoClick::OnClickInfoBtn},
                                "ui_info", {84, 84})
@@ -97,7 +98,8 @@ PackController& BuildPackBanner(Object& root, const std::string& productId, Tone
   kit::Slab(root, tone, {}).Stretched();
   kit::Picture(root, pack.PackName, {164, 164}).Anchored(kLeft).At(96, -8);
   kit::Text(root, pack.PackName, kit::TextOn(tone).Sized(40).Aligned(kLeft), {}).Stretched(186, 10, 240, 120);
-  Contents(root, pack, 84).Stretched(186, 70, 240, 32)->alignment = kLeft;
+  const float tileSide = pack.Items.size() > kRoomyBannerTiles ? 68 : 84;
+  Contents(root, pack, tileSide).Stretched(186, 70, 240, 32)->alignment = kLeft;
   BuyButton(root, seller, productId, {206, 108}).Anchored(kRight).At(-125, -4);
   return seller;
 }
