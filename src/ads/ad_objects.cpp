@@ -3,17 +3,19 @@
 #include "ads/ads_controller.h"
 #include "ads/consent/gdpr_controller.h"
 #include "engine/settings.h"
+#include "ads/promotion/zorb_ads_controller.h"
 
 namespace ads {
 
 using engine::Object;
 
-engine::Template AdsTemplate(engine::Ref<platform::AdMediation> mediation) {
+engine::Template AdsTemplate(engine::Ref<platform::AdMediation> mediation, platform::VideoOpener openVideo) {
   return {"Ads", [=](Object& root) {
             root.Add<PlayerClassifyController>();
             root.Add<AdsController>();
             // The first provider is asked first, and alone for the banner.
             root.Child("Mediation").Add<IronSourceAdsController>(mediation);
+            root.Child("Promotion").Add<ZorbAdsController>(openVideo);
           }};
 }
 

@@ -15,6 +15,7 @@
 #include "shell/ui_controller.h"
 #include "shop/offers/offer_icons_view.h"
 #include "shop/panel/hourglass_canvas.h"
+#include "ads/lucky/lucky_gifts.h"
 
 namespace board {
 namespace {
@@ -91,11 +92,6 @@ GamePlayController& BuildBoard(Object& column) {
   return board;
 }
 
-// An empty place for another feature's button.
-void Spot(Object& parent, std::string name, Vec2 place) {
-  parent.Child(std::move(name)).Sized(kMenuButtonSize).Anchored(kBottom).At(place);
-}
-
 void BuildMenu(Object& column, GamePlayState& state) {
   state.taskBtn = kit::IconButton(column, "OnClickTaskBtn", {state, &GamePlayState::OnClickTaskBtn}, Tone::kBlue,
                                   kit::Glyph("📋"), kMenuButtonSize)
@@ -108,7 +104,7 @@ void BuildMenu(Object& column, GamePlayState& state) {
                   kMenuButtonSize)
       .Anchored(kBottom)
       .At(432, -kMenuLine);
-  Spot(column, "OfferSpot", {-216, -kMenuLine});
+  ads::AddIngameLuckyGift(column.Child("LuckyGift").Sized(kMenuButtonSize).Anchored(kBottom).At(-216, -kMenuLine));
   Object& shopButton = shop::AddShopButton(column, Tone::kOrange, kMenuButtonSize);
   shopButton.Parent()->Anchored(kBottom).At(216, -kMenuLine);
   state.dailyOfferNotification = kit::RedDot(shopButton).Hidden();

@@ -9,6 +9,8 @@
 #include <set>
 #include <thread>
 
+#include "devserver/creatives.h"
+
 namespace devserver {
 namespace {
 
@@ -27,6 +29,36 @@ const std::map<std::string, std::vector<std::pair<std::string, std::string>>> kG
     {"PICNIC", {{"201_7_1", "1"}, {"204_4_2", "3"}, {"209_4_1", "2"}}},
 };
 
+struct Creative {
+  const char* type;
+  const char* name;
+  std::string (*make)(int width, int height);
+  int width, height;
+};
+
+constexpr std::string_view kCreativesPath = "/creatives/";
+constexpr Creative kCreatives[] = {{"1", "doughnut_icon.png", SampleImage, 192, 192},
+                                   {"4", "doughnut_tall.png", SampleImage, 720, 1280},
+                                   {"5", "doughnut_wide.png", SampleImage, 1280, 720},
+                                   {"6", "doughnut_tall.mp4", SampleVideo, 288, 512},
+                                   {"7", "doughnut_wide.mp4", SampleVideo, 512, 288}};
+
+Reply Campaigns(int port) {
+  json campaign{{"id", "doughnut-dash"}, {"pknId", "example.doughnut"}, {"targetUrl", "https://doughnut.example/"}, {"time", 1}};
+  for (const Creative& creative : kCreatives) {
+    const std::string url = fmt::format("http://{}:{}{}{}", kHost, port, kCreativesPath, creative.name);
+    campaign["arrImages"].push_back({{"type", creative.type}, {"url", url}, {"name", creative.name}});
+  }
+  return {.body = json{{"code", 0}, {"result", json::array({campaign})}}.dump()};
+}
+
+Reply CreativeFile(std::string_view name) {
+  for (const Creative& creative : kCreatives) {
+    if (name == creative.name) return {.body = creative.make(creative.width, creative.height)};
+  }
+  return {.status = 404};
+}
+
 Reply Refusal(const char* reason) { return {.body = json{{"code", 1}, {"result", reason}}.dump()}; }
 
 }  // namespace
@@ -37,11 +69,14 @@ struct DevServer::State {
     calls.push_back(call);
     if (onCall) onCall(call);
     if (const auto fixed = fixedReplies.find(call.path); fixed != fixedReplies.end()) return fixed->second;
+    if (call.path == "/api/camp/get") return Campaigns(port);
+    if (call.path.starts_with(kCreativesPath)) return CreativeFile(call.path.substr(kCreativesPath.size()));
     try {
       const json request = json::parse(call.body);
       const std::string device = request.at("deviceId");
       if (call.path == "/api/auth/login") return LogIn();
       if (call.path == "/api/giftcode/check") return Redeem(device, request.at("code"));
+      if (call.path == "/api/camp/update") return {};
       return {.status = call.path == "/api/user/event" ? 201 : 404};
     } catch (const json::exception&) {
       return {.status = 400};

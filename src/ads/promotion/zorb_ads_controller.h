@@ -4,12 +4,12 @@
 
 #include "ads/ads_interface.h"
 #include "ads/promotion/campaigns.h"
-#include "core/sole_manager.h"
+#include "engine/scene/singleton.h"
 #include "platform/video.h"
 
 namespace ads {
 
-class ZorbAdsController : public core::SoleManager<ZorbAdsController>, public IAdsInterface {
+class ZorbAdsController : public engine::Singleton<ZorbAdsController>, public IAdsInterface {
  public:
   static constexpr std::string_view kCampaignsFile = "ads_inhouse_data.dat";
 
@@ -38,6 +38,7 @@ class ZorbAdsController : public core::SoleManager<ZorbAdsController>, public IA
   void Report(const AdsElement& element, int act);
 
  private:
+  void OnSecondInstance() override { Owner().Destroy(); }
   void OnStart() override { RunAsync(Refresh()); }
   engine::Sequence Refresh();
   void LoadStored();

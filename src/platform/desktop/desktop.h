@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/video.h"
 
 namespace platform::desktop {
 
@@ -45,6 +46,9 @@ std::unique_ptr<Sound> MakeSilence();
 
 std::unique_ptr<Rasteriser> MakeRasteriser(const std::filesystem::path& textFont,
                                            const std::filesystem::path& emojiFont);
+
+// A platform::VideoOpener.
+std::unique_ptr<Video> OpenVideo(const std::string& path);
 
 struct WindowOptions {
   std::string title;

@@ -6,6 +6,7 @@ extern "C" {
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/desktop/desktop.h"
 #include "platform/log.h"

@@ -11,6 +11,9 @@
 #include "shell/top_bar/top_bar_view.h"
 #include "shell/ui_controller.h"
 #include "shop/offers/offer_icons_view.h"
+#include "ads/promotion/zorb_ads.h"
+#include "ads/relax/relax_corner_controller.h"
+#include "ads/remove_ads/remove_ads.h"
 
 namespace restaurant {
 
@@ -60,7 +63,10 @@ void BuildMainMenu(Object& state, shell::UIController& hub, shell::TopBarControl
   kit::IconButton(right, "OnClickSettingBtn", {menu, &MainMenuState::OnClickSettingBtn}, Tone::kCream, kit::Glyph("⚙️"));
   shop::AddShopButton(right);
   shop::AddOfferIcons(left, bar);
+  ads::AddRelaxCornerIcon(left);
+  ads::AddRemoveAdsIcon(left);
   menu.BtnDailyMission = AddDailyMissionBtn(right, false);
+  ads::AddPromotionIcon(right);
   AddBottomButtons(menu);
   hub.goBtnPlay = menu.itemInQueuePosition;
   hub.AniLeft = shell::SideMenu(left, "Left", {-kSlide, 0});

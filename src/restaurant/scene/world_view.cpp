@@ -14,6 +14,7 @@
 #include "restaurant/furniture/site.h"
 #include "restaurant/scene/gestures.h"
 #include "restaurant/scene/world_layer.h"
+#include "ads/lucky/lucky_gifts.h"
 
 namespace restaurant {
 
@@ -36,6 +37,8 @@ const Piece& PieceInHand() {
   const Piece* piece = choice ? TheSite().town.FindPiece(choice->furniture) : nullptr;
   return piece ? *piece : TheSite().town.Restaurants().back().pieces.front();
 }
+
+constexpr float kGiftHeight = 290;
 
 size_t GuestCount(const Restaurant& restaurant) {
   const auto renovated = static_cast<size_t>(std::ranges::count_if(restaurant.pieces, [](const Piece& piece) {
@@ -79,7 +82,9 @@ void BuildWorld(Object& scene) {
   }
 
   const Vec2 start = TheSite().FocusSpot(PieceInHand());
-  world.Add<FingerTap>().onTap.Connect(AddChef(world, start), &CharacterAI::OnFingerTap);
+  CharacterAI& chef = AddChef(world, start);
+  world.Add<FingerTap>().onTap.Connect(chef, &CharacterAI::OnFingerTap);
+  ads::AddCharacterGift(chef.Owner(), kGiftHeight);
   AddCamera(world, start);
 }
 

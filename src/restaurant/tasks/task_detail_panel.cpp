@@ -14,6 +14,7 @@
 #include "shell/rewards/flights.h"
 #include "shell/ui_controller.h"
 #include "tutorial/start.h"
+#include "ads/remove_ads/remove_ads.h"
 
 namespace restaurant {
 namespace {
@@ -103,7 +104,9 @@ engine::Sequence TaskDetailPanel::Claim() {
   }
   // The level ring has moved on.
   core::Send(core::KeshMessageType::OnDataChange);
-  StartTutorialAfter(task->TaskID);
+  if (!StartTutorialAfter(task->TaskID) && ads::RemoveAdsIcon::IsRemoveAdsActive() && ads::RemoveAdsPopup::ShouldShowRemovePopUp()) {
+    engine::Instantiate(ads::kRemoveAdsPopup);
+  }
   OnClickClose();
 }
 

@@ -44,5 +44,6 @@ inline constexpr int kDialogOrder = 230;
 inline constexpr int kFlightOrder = 300;
 inline constexpr int kToastOrder = 400;
 inline constexpr int kLoadingOrder = 800;
+inline constexpr int kPromotionOrder = 905;
 
 }  // namespace kit

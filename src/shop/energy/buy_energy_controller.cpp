@@ -16,6 +16,7 @@
 #include "shop/video_offer.h"
 #include "tutorial/ids.h"
 #include "tutorial/start.h"
+#include "ads/relax/relax_corner_controller.h"
 
 namespace shop {
 namespace {
@@ -103,7 +104,11 @@ void BuyEnergyController::CloseSatisfied() {
 
 void BuyEnergyController::OnHide() {
   if (!kit::Dismiss(*this) || !actionAfterClose || Hub().Level() < kFirstLevelThatLeadsOn || isTutorial) return;
-  if (isClickOpenShop || OpenPackOnOffer()) return;
+  if (isClickOpenShop) {
+    if (const auto relaxCorner = engine::Find<ads::RelaxCornerIcon>()) relaxCorner->OnLinkClick();
+    return;
+  }
+  if (OpenPackOnOffer()) return;
   if (const auto bar = engine::Find<shell::TopBarController>()) bar->OnClickOpenShop(kGemsShop);
   CancelOfferAfterShop();
 }

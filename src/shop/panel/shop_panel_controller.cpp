@@ -10,6 +10,7 @@
 #include "shop/panel/daily_offer_element.h"
 #include "shop/panel/shop_panel_view.h"
 #include "tutorial/ids.h"
+#include "ads/relax/relax_corner_controller.h"
 
 namespace shop {
 namespace {
