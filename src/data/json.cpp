@@ -25,6 +25,7 @@ bool IsPlain(char letter) { return letter >= ' ' && letter <= '~' && letter != '
 
 void JsonWriter::Write(bool flag) { text += flag ? "true" : "false"; }
 void JsonWriter::Write(int number) { AppendNumber(text, number); }
+void JsonWriter::Write(int64_t number) { AppendNumber(text, number); }
 void JsonWriter::Write(float number) { AppendNumber(text, number); }
 void JsonWriter::Write(double number) { AppendNumber(text, number); }
 
@@ -65,6 +66,11 @@ void JsonReader::Read(int& number) const {
   Read(wide);
   number = core::Saturate(wide);
   Expect(number == wide, "a 32-bit whole number");
+}
+
+void JsonReader::Read(int64_t& number) const {
+  Expect(value_->is_number_integer(), "a whole number");
+  number = value_->get<int64_t>();
 }
 
 void JsonReader::Read(float& number) const {

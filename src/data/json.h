@@ -54,6 +54,7 @@ class JsonWriter {
 
   void Write(bool flag);
   void Write(int number);
+  void Write(int64_t number);
   void Write(float number);
   void Write(double number);
   void Write(std::string_view letters);
@@ -106,6 +107,7 @@ class JsonReader {
 
   void Read(bool& flag) const;
   void Read(int& number) const;
+  void Read(int64_t& number) const;
   void Read(float& number) const;
   void Read(double& number) const;
   void Read(std::string& letters) const;

@@ -43,7 +43,7 @@ class AdsRig : public Rig {
     auto& hub = home.Child("Hub").Add<data::DataController>();
     hub.hooks.tables = home.Child("Cloud").Add<online::FirebaseServiceController>(
         services.Add<sandbox::SandboxCloud>(), services.Add<sandbox::SandboxAttribution>());
-    engine::Instantiate(ads::AdsTemplate(services.Add<sandbox::SandboxAds>()), home);
+    engine::Instantiate(ads::AdsTemplate(services.Add<sandbox::SandboxAds>(), {}), home);
     hub.hooks.loadPlayerClass.Connect(ads::PlayerClass(), &ads::PlayerClassifyController::LoadData);
     hub.hooks.loadAdsData.Connect(ads::Ads(), &ads::AdsController::LoadAdsData);
     engine::Find<ads::IronSourceAdsController>()->SetAdsTrackingAndInitIronsource();

@@ -56,7 +56,7 @@ class IngameLuckyGift : public CharacterGift {
 };
 
 // In lucky_gifts_view.cpp. `height` is how far above the character's feet the bubble's tip is.
-void AddCharacterGift(engine::Object& character, float height);
+engine::Object& AddCharacterGift(engine::Object& character, float height);
 void AddIngameLuckyGift(engine::Object& spot);
 
 }  // namespace ads

@@ -6,14 +6,15 @@ namespace ads {
 
 using namespace engine;
 
-void AddCharacterGift(Object& character, float height) {
+Object& AddCharacterGift(Object& character, float height) {
   auto& gift = character.Child("CharacterGift").At(0, -height).Add<CharacterGift>();
   Object& bubble = kit::Picture(gift.Owner(), "lucky_bubble").Named("OnClickFreeGift").Hidden();
-  bubble.Pivoted(kBottom).Add<Canvas>(1);
+  bubble.Pivoted(kBottom);
   kit::Picture(bubble, kit::Glyph("🎁"), {92, 92}).At(0, -12);
   kit::Picture(bubble, kit::kVideoIcon, {50, 50}).At(48, 26);
   kit::MakeButton(bubble, {gift, &CharacterGift::OnClickFreeGift});
   gift.giftPopUp = bubble;
+  return gift.Owner();
 }
 
 void AddIngameLuckyGift(Object& spot) {

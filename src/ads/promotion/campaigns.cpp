@@ -12,7 +12,7 @@ constexpr size_t kLongestName = 120;
 constexpr std::string_view kOwnNames[] = {
     ".",           "data.dat",          "databackup.dat",   "ads_data.dat",            "ads_inhouse_data.dat",
     "testtext.dat", "profile_pic.png",  "profile_name.text", "preferences.json", "native_preferences.json",
-    "device_id",   "lock",
+    "device_id",
 };
 constexpr std::string_view kOwnFolder = "sandbox";
 
@@ -25,7 +25,7 @@ bool IsSafeCreativeName(std::string_view name) {
     if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < ' ') return false;
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  return !name.empty() && name.size() <= kLongestName && lower != kOwnFolder &&
+  return !name.empty() && name.size() <= kLongestName && lower != kOwnFolder && !lower.ends_with(".part") &&
          std::ranges::none_of(kOwnNames, [&](std::string_view own) { return lower.starts_with(own); });
 }
 

@@ -50,7 +50,6 @@ void AddFacingStates(Animator& animator) {
 
 Object& AddPerson(Object& world, std::string_view name, Vec2 place, float speed) {
   Object& person = world.Child(std::string(name)).At(place);
-  person.pointerThrough = true;
   SortInWorld(person, 0);
   person.Add<PathAgent>().speed = speed;
 

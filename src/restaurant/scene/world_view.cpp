@@ -38,7 +38,7 @@ const Piece& PieceInHand() {
   return piece ? *piece : TheSite().town.Restaurants().back().pieces.front();
 }
 
-constexpr float kGiftHeight = 290;
+constexpr float kGiftHeight = 215;
 
 size_t GuestCount(const Restaurant& restaurant) {
   const auto renovated = static_cast<size_t>(std::ranges::count_if(restaurant.pieces, [](const Piece& piece) {
@@ -84,7 +84,7 @@ void BuildWorld(Object& scene) {
   const Vec2 start = TheSite().FocusSpot(PieceInHand());
   CharacterAI& chef = AddChef(world, start);
   world.Add<FingerTap>().onTap.Connect(chef, &CharacterAI::OnFingerTap);
-  ads::AddCharacterGift(chef.Owner(), kGiftHeight);
+  SortInWorld(ads::AddCharacterGift(chef.Owner(), kGiftHeight), TheSite().OrderOfBubbles());
   AddCamera(world, start);
 }
 

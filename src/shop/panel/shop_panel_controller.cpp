@@ -118,6 +118,7 @@ void ShopPanelController::OnTick() {
 void ShopPanelController::ClosePanel() {
   if (!kit::Dismiss(*this, kCloseSeconds)) return;
   ShowBoard(true);
+  if (actionAfterClose) ads::OfferRelaxCorner();
   if (shell::SceneController::Instance()->currentScene.name == shell::kDecorationScene) ads::Ads().ShowBannerAds();
   core::Unsubscribe(KeshMessageType::OnDataChange, *this);
   core::GlobalTimer::Instance()->UnSubcribeITimer(*this);
