@@ -21,7 +21,8 @@ void BuildFloor(engine::Object& scene) {
 
 void EngineFloor(benchmark::State& state) {
   const playtest::ScratchFolder folder;
-  playtest::Driver driver({.dataDir = folder.Path(), .launch = [] { engine::Scenes().LoadNow({"Floor", BuildFloor}); }});
+  playtest::Driver driver(
+      {.dataDir = folder.Path(), .launch = [] { engine::Scenes().LoadNow({"Floor", BuildFloor}); }});
   MeasureFrames(state, driver);
 }
 BENCHMARK(EngineFloor)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);

@@ -56,7 +56,8 @@ double MedianMilliseconds(const std::function<void()>& frame) {
   for (int i = -kWarmUp; i < kFrames; ++i) {
     const auto start = std::chrono::steady_clock::now();
     frame();
-    if (i >= 0) times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (i >= 0)
+      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::ranges::sort(times);
   return times[times.size() / 2];

@@ -2,8 +2,8 @@
 
 #include "ads/ads_controller.h"
 #include "ads/consent/gdpr_controller.h"
-#include "engine/settings.h"
 #include "ads/promotion/zorb_ads_controller.h"
+#include "engine/settings.h"
 
 namespace ads {
 

@@ -92,7 +92,8 @@ void CreateAccounts() {
 }
 
 void CreateAds() {
-  engine::Instantiate(ads::AdsTemplate(Manager<sandbox::SandboxAds>("SandboxAds"), platform::desktop::OpenVideo), engine::Scenes().Persistent());
+  engine::Instantiate(ads::AdsTemplate(Manager<sandbox::SandboxAds>("SandboxAds"), platform::desktop::OpenVideo),
+                      engine::Scenes().Persistent());
   engine::Instantiate(ads::ConsentTemplate(Manager<sandbox::SandboxConsent>("SandboxConsent")),
                       engine::Scenes().Persistent());
 }

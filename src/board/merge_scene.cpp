@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/lucky/lucky_gifts.h"
 #include "board/game_play_controller.h"
 #include "board/game_play_state.h"
 #include "board/inventory/inventory_view.h"
@@ -15,7 +16,6 @@
 #include "shell/ui_controller.h"
 #include "shop/offers/offer_icons_view.h"
 #include "shop/panel/hourglass_canvas.h"
-#include "ads/lucky/lucky_gifts.h"
 
 namespace board {
 namespace {

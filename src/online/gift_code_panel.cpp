@@ -19,7 +19,8 @@ bool IsSoundGift(const data::KeyValues& gift) {
   std::map<std::string_view, int64_t> totals;
   return std::ranges::all_of(gift, [&](const data::KeyValue& entry) {
     const int amount = entry.GetValueToInt();
-    return amount > 0 && (data::IsCurrencyKey(entry.Key) || (totals[entry.Key] += amount) <= shell::kMostCopiesOfAnItem);
+    return amount > 0 &&
+           (data::IsCurrencyKey(entry.Key) || (totals[entry.Key] += amount) <= shell::kMostCopiesOfAnItem);
   });
 }
 

@@ -12,7 +12,8 @@ constexpr Vec2 kMessageSize{kWidth - 40, 110};
 void Build(Object& root) {
   GiftCodePanel& panel = root.Add<GiftCodePanel>();
   const kit::Action redeem{panel, &GiftCodePanel::OnClickRedeem};
-  Object& column = kit::FitToColumn(kit::MakePopup(root, {"txt_gift_code", {kWidth, 0}, {panel, &GiftCodePanel::OnClickClose}}), 20);
+  Object& column =
+      kit::FitToColumn(kit::MakePopup(root, {"txt_gift_code", {kWidth, 0}, {panel, &GiftCodePanel::OnClickClose}}), 20);
   kit::Emblem(column, kit::Glyph("🎁"));
   panel.inputField = kit::TextInput(column, "CodeInput", "txt_gift_hint", {kWidth - 60, 110});
   panel.inputField->maxLetters = 24;

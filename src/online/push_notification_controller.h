@@ -17,8 +17,9 @@ class PushNotificationController : public engine::Singleton<PushNotificationCont
   explicit PushNotificationController(engine::Ref<platform::Notifications> manager) : manager_(std::move(manager)) {}
 
   // `deliveryTime` is a time stamp. An empty channel is the game's.
-  void SendNotification(std::string title, std::string body, double deliveryTime, std::optional<int> badgeNumber, bool reschedule,
-                        int id, std::string_view channelId, std::string smallIcon, std::string largeIcon);
+  void SendNotification(std::string title, std::string body, double deliveryTime, std::optional<int> badgeNumber,
+                        bool reschedule, int id, std::string_view channelId, std::string smallIcon,
+                        std::string largeIcon);
   void CancelNotification(int notificationId) { manager_->Cancel(notificationId); }
 
   void Handle(const core::Message& message) override;

@@ -40,7 +40,8 @@ class AppleSignIn {
 
   virtual bool IsSupported() const = 0;
   // Asks for the player's full name and e-mail address.
-  virtual void LogIn(const std::string& hashedNonce, std::function<void(IdCredential)> done, std::function<void(Error)> failed) = 0;
+  virtual void LogIn(const std::string& hashedNonce, std::function<void(IdCredential)> done,
+                     std::function<void(Error)> failed) = 0;
   virtual void GetCredentialState(const std::string& user, std::function<void(CredentialState)> done,
                                   std::function<void(Error)> failed) = 0;
 };

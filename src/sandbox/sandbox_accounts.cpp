@@ -17,7 +17,8 @@ constexpr size_t kUserIdLength = 24;
 std::string IdentityOf(const Credential& credential) {
   const bool apple = credential.provider == Credential::Provider::kApple;
   const std::string suffix = apple ? ":" + engine::Platform().crypto.Sha256(credential.rawNonce) : "";
-  const bool genuine = credential.token.starts_with(apple ? "sandbox-apple:" : "sandbox-facebook:") && credential.token.ends_with(suffix);
+  const bool genuine = credential.token.starts_with(apple ? "sandbox-apple:" : "sandbox-facebook:") &&
+                       credential.token.ends_with(suffix);
   return genuine ? credential.token.substr(0, credential.token.size() - suffix.size()) : "";
 }
 
@@ -43,11 +44,13 @@ void SandboxAccounts::Serve(std::string_view operation, Reply::Callback done, Wo
   });
 }
 
-void SandboxAccounts::ServeNode(std::string_view operation, const std::string& node, Reply::Callback done, NodeWork work) {
+void SandboxAccounts::ServeNode(std::string_view operation, const std::string& node, Reply::Callback done,
+                                NodeWork work) {
   const bool own = CurrentUser() && CurrentUser()->id == node;
   Serve(operation, std::move(done), [=, this] {
     if (!own) return Reply::Failed("Permission denied");
-    return cloudFolder_ ? work(*cloudFolder_, node + ".json") : work(engine::Platform().data, "sandbox/cloud/" + node + ".json");
+    return cloudFolder_ ? work(*cloudFolder_, node + ".json")
+                        : work(engine::Platform().data, "sandbox/cloud/" + node + ".json");
   });
 }
 
@@ -78,12 +81,14 @@ void SandboxAccounts::Read(const std::string& node, Reply::Callback done) {
 }
 
 void SandboxAccounts::Write(const std::string& node, const std::string& json, Reply::Callback done) {
-  ServeNode("write", node, std::move(done), [json](Files& folder, const std::string& file) { return Outcome(folder.Write(file, json)); });
+  ServeNode("write", node, std::move(done),
+            [json](Files& folder, const std::string& file) { return Outcome(folder.Write(file, json)); });
 }
 
 void SandboxAccounts::Remove(const std::string& node, Reply::Callback done) {
-  ServeNode("remove", node, std::move(done),
-            [](Files& folder, const std::string& file) { return Outcome(!folder.Exists(file) || folder.Remove(file)); });
+  ServeNode("remove", node, std::move(done), [](Files& folder, const std::string& file) {
+    return Outcome(!folder.Exists(file) || folder.Remove(file));
+  });
 }
 
 }  // namespace sandbox

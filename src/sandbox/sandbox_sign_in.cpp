@@ -65,7 +65,9 @@ void SandboxFacebook::ActivateApp() { engine::LogInfo("Sandbox Facebook: the app
 
 bool SandboxFacebook::IsLoggedIn() const { return initialized_ && !state_.GetString(kAccountKey).empty(); }
 
-std::string SandboxFacebook::AccessToken() const { return IsLoggedIn() ? FacebookToken(state_.GetString(kAccountKey)) : ""; }
+std::string SandboxFacebook::AccessToken() const {
+  return IsLoggedIn() ? FacebookToken(state_.GetString(kAccountKey)) : "";
+}
 
 void SandboxFacebook::LogIn(const std::vector<std::string>&, Reply::Callback done) {
   if (!initialized_) {
@@ -92,7 +94,8 @@ void SandboxFacebook::Remember(std::string_view account) {
 
 bool SandboxApple::IsSupported() const { return Settings().Flag("sandbox.signIn.appleSupported"); }
 
-void SandboxApple::LogIn(const std::string& hashedNonce, std::function<void(IdCredential)> done, std::function<void(Error)> failed) {
+void SandboxApple::LogIn(const std::string& hashedNonce, std::function<void(IdCredential)> done,
+                         std::function<void(Error)> failed) {
   Ask(*this, "sandbox_sign_in_apple", [=](const Reply& reply) {
     if (!reply.Succeeded()) return failed({kAppleError, reply.error});
     platform::Crypto& crypto = engine::Platform().crypto;

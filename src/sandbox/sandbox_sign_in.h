@@ -34,7 +34,8 @@ class SandboxFacebook : public engine::Component, public platform::Facebook {
 class SandboxApple : public engine::Component, public platform::AppleSignIn {
  public:
   bool IsSupported() const override;
-  void LogIn(const std::string& hashedNonce, std::function<void(IdCredential)> done, std::function<void(Error)> failed) override;
+  void LogIn(const std::string& hashedNonce, std::function<void(IdCredential)> done,
+             std::function<void(Error)> failed) override;
   void GetCredentialState(const std::string& user, std::function<void(CredentialState)> done,
                           std::function<void(Error)> failed) override;
 };

@@ -30,10 +30,10 @@ TEST_F(AdRules, MoneyDecidesTheClassBeforeLevelAndEveryClassHasEveryPlacement) {
   for (const auto& [level, spent, playerClass] : cases) {
     BePlayer(level, spent);
     EXPECT_EQ(PlayerClass().GetPlayerClassifyLevel(), playerClass) << level << ' ' << spent;
-    for (const char* name : {"Ad_Bubble", "Ad_ItemRecharge", "Ad_Luckygift_Bubble", "Ad_Luckygift_Map", "Ad_Relax",
-                             "Ad_ShopRefresh", "Ad_ShopBox", "Ad_ShopItem", "Ad_EnergyItem", "Ad_Gem", "Ad_Coin",
-                             "Ad_EnergyChest", "Ad_EnergyChest_1", "Ad_EnergyChest_2_22", "remove_interstitial",
-                             "MilestoneX2", "LevelUpx2", ""})
+    for (const char* name :
+         {"Ad_Bubble", "Ad_ItemRecharge", "Ad_Luckygift_Bubble", "Ad_Luckygift_Map", "Ad_Relax", "Ad_ShopRefresh",
+          "Ad_ShopBox", "Ad_ShopItem", "Ad_EnergyItem", "Ad_Gem", "Ad_Coin", "Ad_EnergyChest", "Ad_EnergyChest_1",
+          "Ad_EnergyChest_2_22", "remove_interstitial", "MilestoneX2", "LevelUpx2", ""})
       EXPECT_EQ(Ads().GetAdsSettingByName(name).adsName, name) << playerClass;
   }
 }
@@ -86,7 +86,8 @@ TEST_F(AdRules, CountersSurviveAKillAndMergeOnlyWithALongerListOfRules) {
   EXPECT_EQ(Ads().GetAdsDataByName("Ad_Gem").adsCount, 1);
 
   const auto load = [this](const std::vector<AdsSetting>& rules) {
-    rig.Machine().data.Write(kAdsDataFile, WriteStringStream(data::ToJson(AdsDataCollection{{{"Old", 1}, {"Kept", 2}}})));
+    rig.Machine().data.Write(kAdsDataFile,
+                             WriteStringStream(data::ToJson(AdsDataCollection{{{"Old", 1}, {"Kept", 2}}})));
     UseRules(rules);
     Ads().LoadAdsData();
     std::string counters;
@@ -170,8 +171,9 @@ TEST(StringStream, KeepsItsByteLayoutAndIgnoresAnOldTail) {
 
 TEST(StringStream, RefusesOtherRecordsAndLengthsBeyondTheFile) {
   const std::string whole = WriteStringStream("text");
-  std::vector<std::string> damaged{kStreamStart + "\xff\xff\xff\xff\x07text\x0b", kStreamStart + std::string(12, '\x80'),
-                                   kStreamStart + "\x03text\x0b", std::string(whole).replace(17, 1, "\x05")};
+  std::vector<std::string> damaged{kStreamStart + "\xff\xff\xff\xff\x07text\x0b",
+                                   kStreamStart + std::string(12, '\x80'), kStreamStart + "\x03text\x0b",
+                                   std::string(whole).replace(17, 1, "\x05")};
   for (size_t length = 0; length < whole.size(); ++length) damaged.push_back(whole.substr(0, length));
   for (const std::string& bytes : damaged)
     EXPECT_THROW(ReadStringStream(bytes), std::runtime_error) << testing::PrintToString(bytes);

@@ -36,18 +36,23 @@ TEST(RelaxCorner, EachVideoPaysTheNextRungUntilMidnight) {
   game.Play(kTakeReward);
   EXPECT_FALSE(engine::Find<shell::ItemProp>()) << "the corner stops only its own tweens";
   EXPECT_EQ(Hub().Gold(), gold + ladder.packs[0].Items[0].GetValueToInt());
-  game.Play("expect Rung#1/ui_tick\nexpect-no Rung#2/ui_tick\nexpect-no RelaxCorner/ClickWatchAd\nwait 32\nexpect RelaxCorner/ClickWatchAd");
+  game.Play(
+      "expect Rung#1/ui_tick\nexpect-no Rung#2/ui_tick\nexpect-no RelaxCorner/ClickWatchAd\nwait 32\nexpect "
+      "RelaxCorner/ClickWatchAd");
 
   // The last rung is taken elsewhere while this video plays.
   game.Tap("RelaxCorner/ClickWatchAd");
   Ads().GetAdsDataByName(kRelaxPlacement).adsCount = kRelaxRungs;
-  game.Play("wait 5\nexpect-no RewardPanel\nexpect txt_relax_done\nclock +86400\nwait 2.5\nexpect RelaxCorner/ClickWatchAd\nexpect-no Rung#1/ui_tick");
+  game.Play(
+      "wait 5\nexpect-no RewardPanel\nexpect txt_relax_done\nclock +86400\nwait 2.5\nexpect "
+      "RelaxCorner/ClickWatchAd\nexpect-no Rung#1/ui_tick");
 }
 
 TEST(RelaxCorner, FollowsAnIdleVisitToTheShopOnceInHalfAnHour) {
   test::Game game(InRestaurant(8));
   const std::string visit = "await-tap OnClickBtnShop\nawait-tap ShopPanel/OnClickClose\nwait 1\n";
-  game.Play(visit + "tap RelaxCorner/OnClickClose\n" + visit + "expect-no RelaxCorner\nclock +1900\n" + visit + "expect RelaxCorner");
+  game.Play(visit + "tap RelaxCorner/OnClickClose\n" + visit + "expect-no RelaxCorner\nclock +1900\n" + visit +
+            "expect RelaxCorner");
 }
 
 TEST(RemoveAds, IsOfferedAfterThreeInterstitialsAndLastsThroughARestart) {
@@ -63,7 +68,9 @@ TEST(RemoveAds, IsOfferedAfterThreeInterstitialsAndLastsThroughARestart) {
   ASSERT_TRUE(Ads().IsBannerShowwed());
 
   engine::Instantiate(kRemoveAdsPopup);
-  game.Play("await-tap OnClickContinue\nawait-tap OnClickWatchAds\nwait 5\nexpect-no RemoveAdsPanel\nexpect-no RemoveAdsIcon");
+  game.Play(
+      "await-tap OnClickContinue\nawait-tap OnClickWatchAds\nwait 5\nexpect-no RemoveAdsPanel\nexpect-no "
+      "RemoveAdsIcon");
   EXPECT_FALSE(RemoveAdsPopup::ShouldShowRemovePopUp() || Ads().IsBannerShowwed());
   game.KillAndRelaunch();
   EXPECT_TRUE(Ads().IsAdFree());
@@ -81,13 +88,15 @@ TEST(AdOffers, FitEveryScreen) {
 
 TEST(LuckyGifts, TheRollPicksThePrize) {
   test::EmptyRig rig;
-  const std::pair<int, std::string> prizes[] = {{14, "Gem"}, {15, "Coin"}, {54, "Coin"}, {94, "Energy"}, {95, "209_4_1"}};
+  const std::pair<int, std::string> prizes[] = {
+      {14, "Gem"}, {15, "Coin"}, {54, "Coin"}, {94, "Energy"}, {95, "209_4_1"}};
   for (const auto& [roll, key] : prizes) EXPECT_EQ(LuckyPrize(roll, CharacterGift::kOdds).Key, key);
 }
 
 TEST(LuckyGifts, TheChefsFirstGiftIsATimeSkipAndStartsTheCoolDown) {
   test::Game game(InRestaurant(5));
-  game.Play(std::string("await-tap CharacterGift/OnClickFreeGift\n") + kTakeReward + "\nwait 30\nexpect-no OnClickFreeGift");
+  game.Play(std::string("await-tap CharacterGift/OnClickFreeGift\n") + kTakeReward +
+            "\nwait 30\nexpect-no OnClickFreeGift");
   EXPECT_EQ(game.Saved().ListItemInQueue.back()->ID, "209_4_1");
 }
 
@@ -98,12 +107,15 @@ TEST(LuckyGifts, TheVisitorStaysTwentySecondsThroughAChangeOfScene) {
   game.AwaitScene();
   game.Await("OnClickFreeGift");
   EXPECT_NEAR(std::stoi(TextOf("SecondsLeft")), 12, 2);
-  game.Play("wait 15\nexpect-no OnClickFreeGift\nclock +250\nwait 5\nexpect-no OnClickFreeGift\nclock +50\nawait OnClickFreeGift");
+  game.Play(
+      "wait 15\nexpect-no OnClickFreeGift\nclock +250\nwait 5\nexpect-no OnClickFreeGift\nclock +50\nawait "
+      "OnClickFreeGift");
 }
 
 TEST(LuckyGifts, TheFirstVisitWaitsAndNeedsNoVideo) {
   test::Game game({.level = 5, .edit = [](data::GameData& r) { std::erase(r.Tutorials, tutorial::kLuckyGift); }});
-  game.Play("await OnClickFreeGift\nwait 30\nexpect-text SecondsLeft 19\ntap OnClickFreeGift\nwait 0.5\nexpect RewardPanel");
+  game.Play(
+      "await OnClickFreeGift\nwait 30\nexpect-text SecondsLeft 19\ntap OnClickFreeGift\nwait 0.5\nexpect RewardPanel");
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ class Promotion : public testing::Test {
   void Offer(const std::vector<std::pair<std::string, std::string>>& creatives, int version = 1,
              const std::string& target = "market://details?id=other") {
     AdsCampaign campaign{.id = "c1", .targetUrl = target, .time = version};
-    for (const auto& [type, name] : creatives) campaign.arrImages.push_back({type, server.Address() + "/files/" + type, name});
+    for (const auto& [type, name] : creatives)
+      campaign.arrImages.push_back({type, server.Address() + "/files/" + type, name});
     server.Answer(kList, 200, data::ToJson(AdsCampaignCollection{.result = {{campaign}}}));
   }
 
@@ -65,7 +66,8 @@ class Promotion : public testing::Test {
 TEST_F(Promotion, TheSampleVideoPlaysAndPaysAfterTenSeconds) {
   Launch(server.Address());
   game->Play("await PromotionIcon/OnClickAds");
-  const auto video = platform::desktop::OpenVideo(game->Machine().data.PathOf(Provider().GetAdsElementWithType("6").at(0).name));
+  const auto video =
+      platform::desktop::OpenVideo(game->Machine().data.PathOf(Provider().GetAdsElementWithType("6").at(0).name));
   const auto first = video->FrameAt(0), later = video->FrameAt(0.5);
   ASSERT_TRUE(first && later);
   EXPECT_NE(first->pixels, later->pixels);
@@ -109,7 +111,8 @@ TEST_F(Promotion, OnlyANewVersionIsDownloadedAgainAndABadReplyKeepsTheStoredOne)
   Relaunch();
   EXPECT_EQ(server.CallsTo("/files/5").size(), downloads + 1);
 
-  for (const auto& [status, body] : {std::pair(500, "{}"), {200, "{\"result\": [{"}, {200, "{\"code\": 3}"}, {200, "{\"result\": 7}"}}) {
+  for (const auto& [status, body] :
+       {std::pair(500, "{}"), {200, "{\"result\": [{"}, {200, "{\"code\": 3}"}, {200, "{\"result\": 7}"}}) {
     server.Answer(kList, status, body);
     Relaunch();
     EXPECT_TRUE(Provider().IsInterstitialAdsReady()) << body;
@@ -119,10 +122,12 @@ TEST_F(Promotion, OnlyANewVersionIsDownloadedAgainAndABadReplyKeepsTheStoredOne)
 
 TEST_F(Promotion, NoNameReachesTheGamesOwnFiles) {
   server.Answer("/files/4", 200, "not a save");
-  std::vector<std::pair<std::string, std::string>> creatives{{"4", "../data.dat"}, {"4", "sandbox/x"}, {"4", "DATA.DAT"}, {"4", ".."}, {"4", ""}};
+  std::vector<std::pair<std::string, std::string>> creatives{
+      {"4", "../data.dat"}, {"4", "sandbox/x"}, {"4", "DATA.DAT"}, {"4", ".."}, {"4", ""}};
   Launch(server.Address() + "/nothing");
   game->Machine().data.Write(ZorbAdsController::kCampaignsFile, "damaged");
-  for (std::string own : game->Machine().data.List("")) creatives.emplace_back("4", own.ends_with('/') ? own.substr(0, own.size() - 1) : own);
+  for (std::string own : game->Machine().data.List(""))
+    creatives.emplace_back("4", own.ends_with('/') ? own.substr(0, own.size() - 1) : own);
   Offer(creatives);
   Launch(server.Address());
 
@@ -137,7 +142,10 @@ TEST_F(Promotion, ACreativeThatCannotBeShownStillCloses) {
   huge.replace(16, 8, "\0\1\0\0\0\1\0\0", 8);
   const std::string film = devserver::SampleVideo(32, 32);
   const std::pair<std::string, std::string> cases[] = {
-      {"junk", "junk"}, {huge, std::string(film.size(), '\0')}, {huge.substr(0, 40), "#EXTM3U\n#EXTINF:1,\nfile:///etc/passwd\n"}, {"", film.substr(0, 100)}};
+      {"junk", "junk"},
+      {huge, std::string(film.size(), '\0')},
+      {huge.substr(0, 40), "#EXTM3U\n#EXTINF:1,\nfile:///etc/passwd\n"},
+      {"", film.substr(0, 100)}};
   int version = 0;
   for (const auto& [image, video] : cases) {
     server.Answer("/files/4", 200, image);
@@ -151,7 +159,8 @@ TEST_F(Promotion, ACreativeThatCannotBeShownStillCloses) {
     game->Play("await-tap Install\ntap PromotionVideo/OnClickClose");
 
     EXPECT_EQ(std::tuple(closes, engine::Time().Scale()), std::tuple(2, 1));
-    EXPECT_TRUE(game->Logged("not a picture") && game->Logged("cannot be played") && game->Logged("may not open")) << version;
+    EXPECT_TRUE(game->Logged("not a picture") && game->Logged("cannot be played") && game->Logged("may not open"))
+        << version;
     EXPECT_THAT(game->Machine().links.opened, testing::IsEmpty());
   }
 }
@@ -161,7 +170,8 @@ TEST_F(Promotion, ARefusalATimeOutOrABrokenDownloadLeavesNothingToShow) {
   flaky.set_keep_alive_max_count(1);
   flaky.Get("/slow/.*", [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
   flaky.Get("/short", [](const auto&, httplib::Response& response) {
-    response.set_content_provider(1000, "image/png", [](size_t, size_t, httplib::DataSink& sink) { return sink.write("half", 4) && false; });
+    response.set_content_provider(
+        1000, "image/png", [](size_t, size_t, httplib::DataSink& sink) { return sink.write("half", 4) && false; });
   });
   flaky.Get("/away", [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
   const std::string address = fmt::format("http://127.0.0.1:{}", flaky.bind_to_any_port("127.0.0.1"));

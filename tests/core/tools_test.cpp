@@ -47,11 +47,21 @@ TEST(NativePreferences, AnswerTheDefaultWithoutAStore) {
 TEST(NumberTexts, AreShortenedAtEachThousand) {
   using namespace ToolHelper;
   const std::pair<std::string, std::string> cases[] = {
-      {FormatLong(999), "999"},          {FormatLong(1000), "1.00 K"},      {FormatLong(2'500'000'000), "2.50 B"},
-      {FormatLong(1'230'000'000'000'000), "1.23e15"}, {FormatMultiplier(1.5), "1.50"},   {FormatDouble(999.9), "999"},
-      {FormatDouble(2000), "2 K"},       {FormatDouble(1.5e15), "1.50 a"},  {FormatDouble(2e168), "2 az"},
-      {FormatDouble(2e171), ""},         {FormatDouble2(0), "0"},           {FormatDouble2(12.7), "12"},
-      {FormatDouble2(1250), "1.25 K"},   {FormatFloat(100), "100"},         {FormatFloat(1.504), "1.5"},
+      {FormatLong(999), "999"},
+      {FormatLong(1000), "1.00 K"},
+      {FormatLong(2'500'000'000), "2.50 B"},
+      {FormatLong(1'230'000'000'000'000), "1.23e15"},
+      {FormatMultiplier(1.5), "1.50"},
+      {FormatDouble(999.9), "999"},
+      {FormatDouble(2000), "2 K"},
+      {FormatDouble(1.5e15), "1.50 a"},
+      {FormatDouble(2e168), "2 az"},
+      {FormatDouble(2e171), ""},
+      {FormatDouble2(0), "0"},
+      {FormatDouble2(12.7), "12"},
+      {FormatDouble2(1250), "1.25 K"},
+      {FormatFloat(100), "100"},
+      {FormatFloat(1.504), "1.5"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }

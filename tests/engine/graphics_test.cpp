@@ -32,7 +32,9 @@ std::vector<std::string> LinesOf(std::string_view text, float width) {
 
 TEST(Art, LayersShapesUsesAndEmojiInOrder) {
   test::EmptyRig rig;
-  Define("block", R"svg(<symbol viewBox="0 0 1 1" style="--paint:#f00"><rect width="1" height="1" fill="var(--paint)"/></symbol>)svg");
+  Define(
+      "block",
+      R"svg(<symbol viewBox="0 0 1 1" style="--paint:#f00"><rect width="1" height="1" fill="var(--paint)"/></symbol>)svg");
   Define("scene", R"svg(<symbol viewBox="-10 0 40 10">
       <use href="#block" x="-10" width="10" height="10"/>
       <g transform="translate(10)">
@@ -54,7 +56,8 @@ TEST(Art, LayersShapesUsesAndEmojiInOrder) {
 TEST(Text, WrapsAtSpacesAndBetweenJapaneseLetters) {
   test::EmptyRig rig;
   EXPECT_THAT(LinesOf("fresh <color=#ff0000>warm</color> bread\nnow", 260), ElementsAre("freshwarm", "bread", "now"));
-  EXPECT_THAT(LinesOf("パンを焼く。うまい", 205), ElementsAre("パンを焼", "く。うまい")) << "a full stop never starts a line";
+  EXPECT_THAT(LinesOf("パンを焼く。うまい", 205), ElementsAre("パンを焼", "く。うまい"))
+      << "a full stop never starts a line";
   EXPECT_THAT(LinesOf("a<b \xff", 500), ElementsAre("a<b?"));
 }
 
@@ -73,7 +76,9 @@ TEST(Text, ShrinksToFitAndFollowsTheLanguage) {
 
 TEST(Drawing, HonoursOrderClippingFillsAndSlices) {
   test::EmptyRig rig({108, 192});
-  const auto box = [&](Object& parent, Vec2 corner) -> Object& { return parent.Child("Box").Pinned(kTopLeft).At(corner).Sized(400, 400); };
+  const auto box = [&](Object& parent, Vec2 corner) -> Object& {
+    return parent.Child("Box").Pinned(kTopLeft).At(corner).Sized(400, 400);
+  };
   const Colour red = Colour::Hex(0xff0000), blue = Colour::Hex(0x0000ff);
   Object& lifted = box(rig.Stage(), {});
   lifted.Add<Image>(red);
@@ -88,13 +93,15 @@ TEST(Drawing, HonoursOrderClippingFillsAndSlices) {
   clock.fill = Image::Fill::kRadial;
   clock.fillAmount = 0.25f;
 
-  Define("framed", R"(<symbol viewBox="0 0 200 200" data-slice="60 60 60 60"><rect width="200" height="200" fill="#f00"/>
+  Define("framed",
+         R"(<symbol viewBox="0 0 200 200" data-slice="60 60 60 60"><rect width="200" height="200" fill="#f00"/>
                       <rect x="50" y="50" width="100" height="100" fill="#00f"/></symbol>)");
   box(rig.Stage(), {0, 1500}).Sized(1000, 400).Add<Image>("framed");
 
   const platform::Bitmap shot = rig.Capture();
-  const std::pair<Vec2, Rgba> expected[] = {{{30, 20}, kRed},   {{50, 20}, kBlue},   {{30, 70}, kRed}, {{50, 70}, kBlack},
-                                            {{30, 110}, kBlue}, {{10, 110}, kBlack}, {{2, 170}, kRed}, {{9, 170}, kBlue}};
+  const std::pair<Vec2, Rgba> expected[] = {{{30, 20}, kRed},   {{50, 20}, kBlue},  {{30, 70}, kRed},
+                                            {{50, 70}, kBlack}, {{30, 110}, kBlue}, {{10, 110}, kBlack},
+                                            {{2, 170}, kRed},   {{9, 170}, kBlue}};
   for (const auto& [at, colour] : expected) {
     const Rgba seen = shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
     EXPECT_LT(std::abs(seen.r - colour.r) + std::abs(seen.b - colour.b), 12) << "at " << at.x << "," << at.y;
@@ -103,11 +110,14 @@ TEST(Drawing, HonoursOrderClippingFillsAndSlices) {
 
 TEST(Drawing, AStillFrameAllocatesNothingAndAHiddenWindowIsNotDrawn) {
   test::EmptyRig rig;
-  Instantiate({"Popup", [](Object& root) {
+  Instantiate({"Popup",
+               [](Object& root) {
                  Object& body = kit::MakePopup(root, {"txt_settings"}).body;
                  kit::Shine(body, 300);
                  kit::VideoButton(*kit::ScrollList(body, Axis::kVertical, {600, 600}, 10)->content, "Watch", {});
-               }}).Add<Component>().AfterGameSeconds(100, [] {});
+               }})
+      .Add<Component>()
+      .AfterGameSeconds(100, [] {});
   rig.Wait(1);
   rig.Engine().Draw();
 

@@ -15,7 +15,8 @@ struct Listener : Component, PressHandler, ClickHandler, DragHandler, DropHandle
   explicit Listener(Heard& log) : heard(log) {}
 
   void Hear(const std::string& event) {
-    if (const std::string line = Owner().name + " " + event; heard.empty() || heard.back() != line) heard.push_back(line);
+    if (const std::string line = Owner().name + " " + event; heard.empty() || heard.back() != line)
+      heard.push_back(line);
     if (event == diesOn) Owner().Destroy();
   }
   void OnPointerDown(const PointerEvent&) override { Hear("down"); }
@@ -50,7 +51,8 @@ TEST_F(Pointer, ADropComesBeforeTheDragEndsAndADragIsNoClick) {
   rig.Tap("A");
   EXPECT_THAT(std::exchange(heard, {}), ElementsAre("A enter", "A down", "A up", "A click", "A leave"));
   rig.Drag("A", "B");
-  EXPECT_THAT(heard, ElementsAre("A enter", "A down", "A begin", "A leave", "B enter", "A up", "B takes A", "A end", "B leave"));
+  EXPECT_THAT(heard, ElementsAre("A enter", "A down", "A begin", "A leave", "B enter", "A up", "B takes A", "A end",
+                                 "B leave"));
 }
 
 TEST_F(Pointer, AHandlerMayDestroyItsObjectAtAnyPointOfAGesture) {
@@ -115,7 +117,8 @@ TEST_F(Pointer, AListScrollsWithInertiaInsteadOfClickingAndHidesWhatIsOutside) {
   view.content = view.Owner().Child("Content").Spanning(kTop, 0);
   view.content->Add<Stack>(Axis::kVertical).fitsContent = true;
   int clicks = 0;
-  for (int i = 0; i < 10; ++i) view.content->Child("Row").Sized(400, 200).Add<Button>().onClick.Connect(view, [&] { ++clicks; });
+  for (int i = 0; i < 10; ++i)
+    view.content->Child("Row").Sized(400, 200).Add<Button>().onClick.Connect(view, [&] { ++clicks; });
   rig.Frame();
   EXPECT_FALSE(playtest::OnScreen("Row#4"));
   EXPECT_EQ(HitTest({540, 1400}), nullptr);

@@ -145,8 +145,12 @@ TEST_F(Motion, AnAnimatorFollowsTriggersAndPutsBackWhatAStateMoved) {
   Object& arm = object->Child("Arm");
   Animator& animator = object->Add<Animator>();
   animator.Add("Idle", Clip(1).Looping())
-      .Add({.name = "Wave", .clip = Clip(1).Key("Arm", Channel::kRotation, {{0, 0}, {1, 90, Ease::kLinear}}), .next = "Idle"})
-      .Add(Transition{.from = "Idle", .to = "Wave", .trigger = "Hello", .when = [](const Animator& a) { return !a.GetBool("Busy"); }});
+      .Add({.name = "Wave",
+            .clip = Clip(1).Key("Arm", Channel::kRotation, {{0, 0}, {1, 90, Ease::kLinear}}),
+            .next = "Idle"})
+      .Add(Transition{.from = "Idle", .to = "Wave", .trigger = "Hello", .when = [](const Animator& a) {
+                        return !a.GetBool("Busy");
+                      }});
   animator.Play("Idle");
   animator.SetBool("Busy", true);
   animator.SetTrigger("Hello");

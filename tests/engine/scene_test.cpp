@@ -3,7 +3,6 @@
 #include "engine/scene/catalogue.h"
 #include "engine/scene/singleton.h"
 #include "engine/scene/state_machine.h"
-#include "engine/random.h"
 #include "engine/services.h"
 #include "support/rig.h"
 

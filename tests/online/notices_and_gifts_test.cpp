@@ -27,7 +27,8 @@ nlohmann::json Schedule(test::Game& game) {
 std::map<int, std::string> Deliveries(test::Game& game) {
   const nlohmann::json schedule = Schedule(game);
   std::map<int, std::string> deliveries;
-  for (const auto& [id, notice] : schedule.items()) deliveries[std::stoi(id)] = notice["delivery"].get<std::string>().substr(5, 11);
+  for (const auto& [id, notice] : schedule.items())
+    deliveries[std::stoi(id)] = notice["delivery"].get<std::string>().substr(5, 11);
   return deliveries;
 }
 
@@ -35,7 +36,9 @@ test::GameStart InRestaurantAt(const std::string& time) {
   return {.scene = shell::kDecorationScene, .options = {.start = "2026-03-02 " + time}};
 }
 
-void ArriveAgain() { PushNotificationController::Instance()->Handle(core::Message(core::KeshMessageType::OnLoadingCompleted)); }
+void ArriveAgain() {
+  PushNotificationController::Instance()->Handle(core::Message(core::KeshMessageType::OnLoadingCompleted));
+}
 
 TEST(Notices, DailyRemindersKeepThreeHoursAway) {
   {
@@ -47,7 +50,8 @@ TEST(Notices, DailyRemindersKeepThreeHoursAway) {
   }
   test::Game game(InRestaurantAt("21:00:00"));
   game.Wait(7);
-  EXPECT_THAT(Deliveries(game), testing::IsSupersetOf({Pair(8, "03-03 08:30"), Pair(12, "03-03 11:55"), Pair(20, "03-03 20:30")}));
+  EXPECT_THAT(Deliveries(game),
+              testing::IsSupersetOf({Pair(8, "03-03 08:30"), Pair(12, "03-03 11:55"), Pair(20, "03-03 20:30")}));
 }
 
 TEST(Notices, AnArrivalPlansEnergyMorningAndRecharge) {
@@ -83,7 +87,8 @@ TEST(Rating, FiveStarsGoToTheStoreAndFewerToAMail) {
   game.Play("await-tap OnClickRateUs\nawait-tap OnClickStar5\ntap OnClick5Stars\nwait 0.6");
   EXPECT_EQ(engine::Prefs().GetInt("rating"), 5);
   EXPECT_THAT(game.Machine().links.opened,
-              ElementsAre(testing::AllOf(StartsWith("mailto:"), HasSubstr("%23%23%23Type:1&body=Hello"), testing::Not(HasSubstr("#"))),
+              ElementsAre(testing::AllOf(StartsWith("mailto:"), HasSubstr("%23%23%23Type:1&body=Hello"),
+                                         testing::Not(HasSubstr("#"))),
                           shell::kStorePage));
   RateUsController::Spawn(engine::Scenes().Active(), false);
   EXPECT_FALSE(engine::Find<RateUsController>());
@@ -101,7 +106,8 @@ class GiftCodes : public testing::Test {
   }
 
   devserver::DevServer server;
-  test::Game game{{.scene = shell::kDecorationScene, .options = {.settings = R"({"backendUrl": ")" + server.Address() + "\"}"}}};
+  test::Game game{
+      {.scene = shell::kDecorationScene, .options = {.settings = R"({"backendUrl": ")" + server.Address() + "\"}"}}};
 };
 
 TEST_F(GiftCodes, AGiftIsGrantedAndSavedEvenIfThePanelWasClosed) {
@@ -122,8 +128,9 @@ TEST_F(GiftCodes, ARefusalOrABadGiftChangesNothing) {
   const std::string before = data::ToJson(Hub().gameData.collectibles);
   game.Play("type NOPE\nawait-tap OnClickRedeem\nawait FailState");
   EXPECT_NE(playtest::TextOf("FailState"), "Server error!");
-  for (const char* bad : {R"({"Key": "9999_1_1", "Value": "1"})", R"({"Key": "Gem", "Value": "0"})", R"({"Key": "Gem", "Value": "-1"})",
-                          R"({"Key": "2_1_1", "Value": "600"}, {"Key": "2_1_1", "Value": "600"})"}) {
+  for (const char* bad :
+       {R"({"Key": "9999_1_1", "Value": "1"})", R"({"Key": "Gem", "Value": "0"})", R"({"Key": "Gem", "Value": "-1"})",
+        R"({"Key": "2_1_1", "Value": "600"}, {"Key": "2_1_1", "Value": "600"})"}) {
     Serve(std::string(R"({"Key": "Coin", "Value": "5"}, )") + bad);
     game.Play("await-tap OnClickRedeem\nawait FailState\nexpect-text FailState Server error!");
   }

@@ -83,7 +83,8 @@ TEST_F(WebRequests, EveryFailureIsAnsweredWithAReason) {
 }
 
 TEST_F(WebRequests, AnUnusableAddressFailsWithoutTouchingTheNetwork) {
-  for (const char* url : {"", "/api/login", "file:///etc/passwd", "http://127.0.0.1.invalid/", "http://localhost@game.invalid/"}) {
+  for (const char* url :
+       {"", "/api/login", "file:///etc/passwd", "http://127.0.0.1.invalid/", "http://localhost@game.invalid/"}) {
     bool failed = false;
     web->Send({.url = url}, [&](const WebResponse& response) { failed = !response.Succeeded(); });
     EXPECT_FALSE(web->Busy()) << url;

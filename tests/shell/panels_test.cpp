@@ -25,7 +25,8 @@ class Settings : public testing::Test {
     game.Relaunch();
   }
 
-  test::Game game{{.level = 4, .scene = kDecorationScene, .edit = [](data::GameData& r) { r.Tutorials.push_back("3_1_3"); }}};
+  test::Game game{
+      {.level = 4, .scene = kDecorationScene, .edit = [](data::GameData& r) { r.Tutorials.push_back("3_1_3"); }}};
 };
 
 TEST_F(Settings, SwitchesAndLanguageActAtOnceAndAreRemembered) {
@@ -54,8 +55,9 @@ TEST_F(Settings, NoPartOfTheFeedbackLinkCanAddAFieldToIt) {
   game.Play("tap OnClickContactUs\ntap OnClickPrivacyPolicy");
   const auto& links = game.Machine().links.opened;
   ASSERT_EQ(links.size(), 2);
-  EXPECT_THAT(links[0], testing::MatchesRegex("mailto:[^?]+@[^?]+\\?subject=Merge%20Lirra%20Feedback_id____playtest-device___"
-                                              "Tab%20%231%26bcc%3D%C3%A9___[0-9.]+___Type:1&body=[A-Za-z0-9%]+"));
+  EXPECT_THAT(links[0],
+              testing::MatchesRegex("mailto:[^?]+@[^?]+\\?subject=Merge%20Lirra%20Feedback_id____playtest-device___"
+                                    "Tab%20%231%26bcc%3D%C3%A9___[0-9.]+___Type:1&body=[A-Za-z0-9%]+"));
   EXPECT_THAT(links[1], testing::EndsWith("/privacy-policy/"));
 }
 
@@ -83,7 +85,8 @@ TEST_F(Settings, FitEveryScreen) {
   BecomeTestDevice();
   test::ExpectPopupFits(game, []() -> Object& { return engine::Instantiate(kSettingPanel); });
   test::ExpectPopupFits(game, []() -> Object& { return engine::Instantiate(kLanguagesPanel); });
-  test::ExpectPopupFits(game, []() -> Object& { return MessagePanel::Spawn(engine::Translate("setting_contactus_detail")).Owner(); });
+  test::ExpectPopupFits(
+      game, []() -> Object& { return MessagePanel::Spawn(engine::Translate("setting_contactus_detail")).Owner(); });
 }
 
 TEST(Panels, AClosingPopupBlocksButTakesNoMoreTaps) {

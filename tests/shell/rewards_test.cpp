@@ -29,7 +29,8 @@ class Rewards : public testing::Test {
   }
 
   static std::ptrdiff_t CountNamed(std::string_view name) {
-    return std::ranges::count_if(engine::FindAll<engine::Image>(), [=](const auto& image) { return image->Owner().name == name; });
+    return std::ranges::count_if(engine::FindAll<engine::Image>(),
+                                 [=](const auto& image) { return image->Owner().name == name; });
   }
 
   test::Game game{{.level = 4, .scene = kDecorationScene}};
@@ -37,12 +38,14 @@ class Rewards : public testing::Test {
 };
 
 TEST_F(Rewards, ABadEntryIsSkippedAndTheRestIsPaid) {
-  const data::KeyValues list{{"Coin", "50"},   {"9999_1_1", "1"}, {"Gem", "many"}, {"206_4_2", "2"}, {"Gem", "-5"},
-                             {"2_1_1", "1001"}, {"2_1_1", "2"},    {"202_4_2", "1"}};
+  const data::KeyValues list{{"Coin", "50"}, {"9999_1_1", "1"}, {"Gem", "many"}, {"206_4_2", "2"},
+                             {"Gem", "-5"},  {"2_1_1", "1001"}, {"2_1_1", "2"},  {"202_4_2", "1"}};
   EXPECT_FALSE(CanGrant(list));
-  const auto paid = Grant(list, {.currencies = EarnSources::Named("gift"), .items = EarnSources::Named("iap").WithoutEnergy()});
+  const auto paid =
+      Grant(list, {.currencies = EarnSources::Named("gift"), .items = EarnSources::Named("iap").WithoutEnergy()});
 
-  EXPECT_EQ(std::tuple(Hub().Gold(), Hub().Gem(), Hub().Energy(), Hub().CountItemInQueue()), std::tuple(1050, 106, 106, 2));
+  EXPECT_EQ(std::tuple(Hub().Gold(), Hub().Gem(), Hub().Energy(), Hub().CountItemInQueue()),
+            std::tuple(1050, 106, 106, 2));
   EXPECT_EQ(paid.back().row, 7);
   EXPECT_TRUE(game.Logged("9999_1_1"));
   EXPECT_THAT(game.Events("earn_virtual_currency"),
@@ -52,9 +55,11 @@ TEST_F(Rewards, ABadEntryIsSkippedAndTheRestIsPaid) {
 TEST_F(Rewards, TheRuleDecidesWhetherBoostsActOrQueue) {
   const data::KeyValues boosts{{"210_4_1", "1"}, {"211_4_1", "2"}};
   Grant(boosts, {});
-  EXPECT_EQ(std::tuple(Hub().CountItemInQueue(), Hub().gameData.InventorySlot, Hub().InfinityEnergyDuration()), std::tuple(3, 3, -1));
+  EXPECT_EQ(std::tuple(Hub().CountItemInQueue(), Hub().gameData.InventorySlot, Hub().InfinityEnergyDuration()),
+            std::tuple(3, 3, -1));
   Grant(boosts, {.startsUnlimitedEnergy = true, .addsInventorySlots = true});
-  EXPECT_EQ(std::tuple(Hub().CountItemInQueue(), Hub().gameData.InventorySlot, Hub().InfinityEnergyDuration()), std::tuple(3, 5, 300));
+  EXPECT_EQ(std::tuple(Hub().CountItemInQueue(), Hub().gameData.InventorySlot, Hub().InfinityEnergyDuration()),
+            std::tuple(3, 5, 300));
   EXPECT_EQ(Hub().gameData.InventorySlotBought, 2);
 }
 

@@ -18,10 +18,8 @@ TEST(ScreenFit, TheSafeAreaAvoidsNotchesAndTheEndsOfTallScreens) {
     bool movesBottom;
     float top, bottom;
   } cases[] = {
-      {{1080, 1920}, {}, true, 0, 1},
-      {{1080, 2400}, {}, true, 0.05f, 0.95f},
-      {{540, 1200}, {}, false, 0.05f, 1},
-      {{1080, 2400}, PixelRect{0, 24, 1080, 2376}, true, 0.01f, 1},
+      {{1080, 1920}, {}, true, 0, 1},     {{1080, 2400}, {}, true, 0.05f, 0.95f},
+      {{540, 1200}, {}, false, 0.05f, 1}, {{1080, 2400}, PixelRect{0, 24, 1080, 2376}, true, 0.01f, 1},
       {{1200, 1600}, {}, true, 0, 1},
   };
   test::EmptyRig rig;

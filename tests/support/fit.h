@@ -19,7 +19,8 @@ inline void ExpectFits(Rig& rig, const std::function<void()>& open, const std::f
     for (const platform::PixelSize size : kScreenShapes) {
       rig.Machine().display.size = size;
       rig.Wait(0.1);
-      EXPECT_THAT(playtest::Blemishes(), testing::IsEmpty()) << language.name << " at " << size.width << "x" << size.height;
+      EXPECT_THAT(playtest::Blemishes(), testing::IsEmpty())
+          << language.name << " at " << size.width << "x" << size.height;
     }
     rig.Machine().display.size = before;
     rig.Wait(0.1);
@@ -33,7 +34,12 @@ inline void ExpectFits(Rig& rig, const std::function<void()>& open, const std::f
 // The same for a pop-up that `open` makes and answers.
 inline void ExpectPopupFits(Rig& rig, const std::function<engine::Object&()>& open) {
   engine::Ref<engine::Object> popup;
-  ExpectFits(rig, [&] { popup = open(); }, [&] { popup->Destroy(); rig.Frame(); });
+  ExpectFits(
+      rig, [&] { popup = open(); },
+      [&] {
+        popup->Destroy();
+        rig.Frame();
+      });
 }
 
 }  // namespace test

@@ -40,7 +40,8 @@ Frame NewFrame(int width, int height, AVPixelFormat format) {
 // An iced doughnut of radius 1 about the origin, before a striped wall.
 Rgb ColourAt(double x, double y, double turn) {
   const double radius = std::sqrt(x * x + y * y);
-  if (radius > 1 || radius < 0.33) return static_cast<int>(std::floor((x + y + turn) * 2)) % 2 ? Rgb{150, 219, 232} : Rgb{176, 231, 240};
+  if (radius > 1 || radius < 0.33)
+    return static_cast<int>(std::floor((x + y + turn) * 2)) % 2 ? Rgb{150, 219, 232} : Rgb{176, 231, 240};
   const double angle = std::atan2(y, x) + turn;
   if (radius > 0.86 + 0.05 * std::sin(angle * 9) || radius < 0.42) return {232, 176, 104};
   const bool sprinkle = std::sin(angle * 11) > 0.75 && std::abs(radius - 0.64 - 0.08 * std::sin(angle * 5)) < 0.05;
@@ -107,7 +108,8 @@ std::string SampleVideo(int width, int height) {
     Check(av_interleaved_write_frame(mp4.get(), &packet));
   };
   const std::unique_ptr<SwsContext, decltype(&sws_freeContext)> converter(
-      sws_getContext(width, height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr),
+      sws_getContext(width, height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr,
+                     nullptr),
       sws_freeContext);
   for (int i = 0; i < kFramesPerSecond * kSeconds; ++i) {
     const Frame drawn = Draw(width, height, static_cast<double>(i) / kFramesPerSecond);

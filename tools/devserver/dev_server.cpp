@@ -44,7 +44,8 @@ constexpr Creative kCreatives[] = {{"1", "doughnut_icon.png", SampleImage, 192, 
                                    {"7", "doughnut_wide.mp4", SampleVideo, 512, 288}};
 
 Reply Campaigns(int port) {
-  json campaign{{"id", "doughnut-dash"}, {"pknId", "example.doughnut"}, {"targetUrl", "https://doughnut.example/"}, {"time", 1}};
+  json campaign{
+      {"id", "doughnut-dash"}, {"pknId", "example.doughnut"}, {"targetUrl", "https://doughnut.example/"}, {"time", 1}};
   for (const Creative& creative : kCreatives) {
     const std::string url = fmt::format("http://{}:{}{}{}", kHost, port, kCreativesPath, creative.name);
     campaign["arrImages"].push_back({{"type", creative.type}, {"url", url}, {"name", creative.name}});

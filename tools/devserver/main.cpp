@@ -23,8 +23,10 @@ int main(int argc, char** argv) {
 
   try {
     const devserver::DevServer server(port, [](const auto& call) { fmt::print("{} {}\n", call.path, call.body); });
-    fmt::print("Give the game these settings: {{\"backendUrl\": \"{0}\", \"eventLogUrl\": \"{0}\", \"campaignUrl\": \"{0}\"}}\n",
-               server.Address());
+    fmt::print(
+        "Give the game these settings: {{\"backendUrl\": \"{0}\", \"eventLogUrl\": \"{0}\", \"campaignUrl\": "
+        "\"{0}\"}}\n",
+        server.Address());
     int received = 0;
     sigwait(&stop, &received);
   } catch (const std::exception& error) {

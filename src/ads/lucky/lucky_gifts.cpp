@@ -101,7 +101,9 @@ void IngameLuckyGift::Arrive() {
 }
 
 void IngameLuckyGift::Stay() {
-  const int left = isTutorial_ ? kVisitSeconds - 1 : std::min(kVisitSeconds, core::Saturate(kVisitSeconds - (TimerNow() - TimeStampIGLGLastActive_)));
+  const int left =
+      isTutorial_ ? kVisitSeconds - 1
+                  : std::min(kVisitSeconds, core::Saturate(kVisitSeconds - (TimerNow() - TimeStampIGLGLastActive_)));
   MaskClock->fillAmount = 1 - static_cast<float>(left) / kVisitSeconds;
   txtCoolDown->SetText(std::to_string(left));
   if (left > 0) return ShowGift();

@@ -10,8 +10,16 @@ constexpr size_t kLongestName = 120;
 // Everything the game keeps at the top of its data folder begins with one of these, as do the copies it makes while it
 // replaces a file or sets one aside. Hidden files are its own too.
 constexpr std::string_view kOwnNames[] = {
-    ".",           "data.dat",          "databackup.dat",   "ads_data.dat",            "ads_inhouse_data.dat",
-    "testtext.dat", "profile_pic.png",  "profile_name.text", "preferences.json", "native_preferences.json",
+    ".",
+    "data.dat",
+    "databackup.dat",
+    "ads_data.dat",
+    "ads_inhouse_data.dat",
+    "testtext.dat",
+    "profile_pic.png",
+    "profile_name.text",
+    "preferences.json",
+    "native_preferences.json",
     "device_id",
 };
 constexpr std::string_view kOwnFolder = "sandbox";

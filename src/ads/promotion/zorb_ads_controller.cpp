@@ -23,7 +23,9 @@ constexpr double kDownloadPatience = 10;
 platform::Files& Folder() { return engine::Platform().data; }
 bool Online() { return engine::Platform().device.NetworkReachable(); }
 double TimeOut() { return Settings().Number("campaignTimeoutSeconds"); }
-bool IsAvailable(const AdsElement& element) { return IsSafeCreativeName(element.name) && Folder().Exists(element.name); }
+bool IsAvailable(const AdsElement& element) {
+  return IsSafeCreativeName(element.name) && Folder().Exists(element.name);
+}
 
 }  // namespace
 
@@ -38,14 +40,18 @@ void ZorbAdsController::LoadStored() {
 }
 
 bool ZorbAdsController::IsCached(const AdsCampaign& campaign) const {
-  const auto sameVersion = [&](const AdsCampaign& stored) { return stored.id == campaign.id && stored.time == campaign.time; };
-  return campaigns.result && std::ranges::any_of(*campaigns.result, sameVersion) && std::ranges::all_of(campaign.arrImages, IsAvailable);
+  const auto sameVersion = [&](const AdsCampaign& stored) {
+    return stored.id == campaign.id && stored.time == campaign.time;
+  };
+  return campaigns.result && std::ranges::any_of(*campaigns.result, sameVersion) &&
+         std::ranges::all_of(campaign.arrImages, IsAvailable);
 }
 
 engine::Sequence ZorbAdsController::Refresh() {
   co_await engine::GameSeconds(kSecondsBeforeFetch);
   LoadStored();
-  const std::string url = fmt::format("{}/api/camp/get?appId={}&os={}", Settings().Text("campaignUrl"), Settings().Text("campaignAppId"), online::SystemCode());
+  const std::string url = fmt::format("{}/api/camp/get?appId={}&os={}", Settings().Text("campaignUrl"),
+                                      Settings().Text("campaignAppId"), online::SystemCode());
   const platform::WebResponse answer = co_await engine::Fetch({.url = url, .timeoutSeconds = TimeOut()});
   if (!answer.Succeeded()) co_return LogInfo("No campaigns were fetched: {}", answer.error);
 
@@ -114,22 +120,29 @@ void ZorbAdsController::ShowInterstitial(Callback onIntersAdsClosed) {
   Report(image, AdsCampaignStatus::kShown);
 }
 
-void ZorbAdsController::LoadRewardedVideo() { throw std::logic_error("cross-promotion videos are not loaded on request"); }
+void ZorbAdsController::LoadRewardedVideo() {
+  throw std::logic_error("cross-promotion videos are not loaded on request");
+}
 
-void ZorbAdsController::LoadInterstitial() { throw std::logic_error("cross-promotion images are not loaded on request"); }
+void ZorbAdsController::LoadInterstitial() {
+  throw std::logic_error("cross-promotion images are not loaded on request");
+}
 
-void ZorbAdsController::Report(const AdsElement& element, int act) { UpdateAdsCampaign(element.id, act, data::ParseInt(element.type)); }
+void ZorbAdsController::Report(const AdsElement& element, int act) {
+  UpdateAdsCampaign(element.id, act, data::ParseInt(element.type));
+}
 
 void ZorbAdsController::UpdateAdsCampaign(const std::string& campId, int act, int type) {
   RunAsync(Send({Settings().Text("campaignAppId"), online::DeviceId(), campId, online::SystemCode(), act, type}));
 }
 
 engine::Sequence ZorbAdsController::Send(AdsCampaignStatus status) {
-  const platform::WebResponse answer = co_await engine::Fetch({.url = Settings().Text("campaignUrl") + "/api/camp/update",
-                                                               .method = "POST",
-                                                               .headers = {{"Content-Type", "application/json"}},
-                                                               .body = data::ToJson(status),
-                                                               .timeoutSeconds = TimeOut()});
+  const platform::WebResponse answer =
+      co_await engine::Fetch({.url = Settings().Text("campaignUrl") + "/api/camp/update",
+                              .method = "POST",
+                              .headers = {{"Content-Type", "application/json"}},
+                              .body = data::ToJson(status),
+                              .timeoutSeconds = TimeOut()});
   LogInfo("Status Code: {}", answer.status);
 }
 

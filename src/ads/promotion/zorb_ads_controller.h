@@ -22,7 +22,9 @@ class ZorbAdsController : public engine::Singleton<ZorbAdsController>, public IA
 
   bool IsVideoRewardAdsReady() override;
   void ShowVideoAds(Callback onUserEarnedReward, Callback onAdClosed) override;
-  bool IsInterstitialAdsReady() override { return !Either(creative::kLandscapeImage, creative::kPortraitImage).empty(); }
+  bool IsInterstitialAdsReady() override {
+    return !Either(creative::kLandscapeImage, creative::kPortraitImage).empty();
+  }
   void ShowInterstitial(Callback onIntersAdsClosed) override;
   // This provider loads by itself, and these two throw.
   void LoadRewardedVideo() override;

@@ -27,7 +27,10 @@ Object& BuildScreen(Object& root, ZorbAd& ad, bool landscape) {
 }
 
 Object& CloseButton(Object& controls, kit::Action close) {
-  return kit::PictureButton(controls, "OnClickClose", std::move(close), "ui_close").Anchored(kTopRight).At(kCorner).Hidden();
+  return kit::PictureButton(controls, "OnClickClose", std::move(close), "ui_close")
+      .Anchored(kTopRight)
+      .At(kCorner)
+      .Hidden();
 }
 
 }  // namespace
@@ -44,9 +47,13 @@ Template VideoView(bool landscape) {
             auto& ad = root.Add<ZorbVideoAds>();
             Object& controls = BuildScreen(root, ad, landscape);
             ad.closeBtn = CloseButton(controls, {ad, &ZorbVideoAds::OnClickClose});
-            ad.installBtn = kit::Button(controls, "Install", {ad, &ZorbAd::OnClickAds}, kit::Tone::kGreen, "txt_install", {480, 140})
-                                .Anchored(kBottom).At(0, -220).Hidden();
-            const auto circle = kit::Picture(controls, "ui_level_ring", {112, 112}).Named("Countdown").Anchored(kTopRight).At(kCorner);
+            ad.installBtn = kit::Button(controls, "Install", {ad, &ZorbAd::OnClickAds}, kit::Tone::kGreen,
+                                        "txt_install", {480, 140})
+                                .Anchored(kBottom)
+                                .At(0, -220)
+                                .Hidden();
+            const auto circle =
+                kit::Picture(controls, "ui_level_ring", {112, 112}).Named("Countdown").Anchored(kTopRight).At(kCorner);
             circle->fill = Image::Fill::kRadial;
             ad.countDownCircle = circle;
             kit::Picture(circle, "ui_level_disc", {112, 112});

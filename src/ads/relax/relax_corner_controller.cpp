@@ -59,7 +59,8 @@ void RelaxCornerController::OnStart() {
 }
 
 float RelaxCornerController::BarWidthAt(int rung) const {
-  return originWidth_ * std::clamp(static_cast<float>(rung - 1) / static_cast<float>(activeElements.size() - 1), 0.f, 1.f);
+  return originWidth_ *
+         std::clamp(static_cast<float>(rung - 1) / static_cast<float>(activeElements.size() - 1), 0.f, 1.f);
 }
 
 void RelaxCornerController::ScrollToRung() {
@@ -130,13 +131,16 @@ void RelaxCornerController::ClickWatchAd() {
 
 void RelaxCornerController::OnClickClose() { kit::Dismiss(*this); }
 
-bool RelaxCornerIcon::CanShowRelaxCornerAds() { return CanOfferVideo(kRelaxPlacement) && Hub().IsDoneTask(kTaskThatOpensIt); }
+bool RelaxCornerIcon::CanShowRelaxCornerAds() {
+  return CanOfferVideo(kRelaxPlacement) && Hub().IsDoneTask(kTaskThatOpensIt);
+}
 
 void RelaxCornerIcon::OnStart() { Owner().SetActive(Hub().Level() >= kFirstLevelWithIcon); }
 
 engine::Sequence RelaxCornerIcon::WatchDot() {
   for (;;) {
-    notification->SetActive(CanOfferVideo(kRelaxPlacement) && RelaxCornerController::CurrentRewardIndex() < kRelaxRungs);
+    notification->SetActive(CanOfferVideo(kRelaxPlacement) &&
+                            RelaxCornerController::CurrentRewardIndex() < kRelaxRungs);
     co_await engine::GameSeconds(1);
   }
 }
@@ -149,7 +153,9 @@ void RelaxCornerIcon::OnLinkClick() {
 
 void OfferRelaxCorner() {
   const double now = core::TimerNow();
-  if (!RelaxCornerIcon::CanShowRelaxCornerAds() || now - engine::Prefs().GetFloat(kLastOfferKey) <= kSecondsBetweenOffers) return;
+  if (!RelaxCornerIcon::CanShowRelaxCornerAds() ||
+      now - engine::Prefs().GetFloat(kLastOfferKey) <= kSecondsBetweenOffers)
+    return;
   engine::Prefs().SetFloat(kLastOfferKey, static_cast<float>(now));
   engine::Instantiate(kRelaxCorner);
 }

@@ -41,8 +41,11 @@ void BuildLadder(Object& column, Panel& panel) {
 
 void BuildPanel(Object& root) {
   Panel& panel = root.Add<Panel>();
-  Object& column = kit::FitToColumn(kit::MakePopup(root, {.titleKey = "txt_relax_title", .size = {kWidth, 0},
-                                                          .close = {panel, &Panel::OnClickClose}, .ribbon = kit::Tone::kViolet}), 18);
+  Object& column = kit::FitToColumn(kit::MakePopup(root, {.titleKey = "txt_relax_title",
+                                                          .size = {kWidth, 0},
+                                                          .close = {panel, &Panel::OnClickClose},
+                                                          .ribbon = kit::Tone::kViolet}),
+                                    18);
   kit::Emblem(column, "relax_sofa", 280);
   kit::Text(column, "txt_relax_intro", kit::kBody, {kWidth - 60, 100});
   BuildLadder(column, panel);
@@ -53,7 +56,8 @@ void BuildPanel(Object& root) {
   renewal.Child("Gap").Sized(100, 0);
 
   Object& action = column.Child("Action").Sized(kWidth, kWideButton.y);
-  panel.watchAdsBtn = kit::VideoButton(action, "ClickWatchAd", {panel, &Panel::ClickWatchAd}, "txt_relax_watch", kWideButton);
+  panel.watchAdsBtn =
+      kit::VideoButton(action, "ClickWatchAd", {panel, &Panel::ClickWatchAd}, "txt_relax_watch", kWideButton);
   panel.waitBtn = kit::GreyButton(action, "txt_relax_watch", kWideButton);
   panel.rewardCountDownText = kit::LabelOf(*panel.waitBtn);
   panel.comebackLateMessage = kit::Text(action, "txt_relax_done", kit::kBody.Sized(44), {kWidth - 60, kWideButton.y});
@@ -62,7 +66,8 @@ void BuildPanel(Object& root) {
 
 void BuildIcon(Object& root) {
   auto& icon = root.Sized(124, 130).Add<RelaxCornerIcon>();
-  icon.notification = kit::RedDot(kit::IconButton(root, "OnClick", {icon, &RelaxCornerIcon::OnClick}, kit::Tone::kViolet, kit::Glyph("🛋")));
+  icon.notification = kit::RedDot(
+      kit::IconButton(root, "OnClick", {icon, &RelaxCornerIcon::OnClick}, kit::Tone::kViolet, kit::Glyph("🛋")));
 }
 
 }  // namespace

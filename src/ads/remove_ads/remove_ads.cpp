@@ -26,7 +26,8 @@ void BeginAdFreeSpell() {
 }  // namespace
 
 bool RemoveAdsIcon::IsRemoveAdsActive() {
-  return Ads().interstitialCount >= kInterstitialsBeforeOffer && Prefs().GetFloat(PlayerClassifyController::TOTAL_IAP_SPENDED) == 0;
+  return Ads().interstitialCount >= kInterstitialsBeforeOffer &&
+         Prefs().GetFloat(PlayerClassifyController::TOTAL_IAP_SPENDED) == 0;
 }
 
 void RemoveAdsIcon::OnStart() {
@@ -38,7 +39,9 @@ void RemoveAdsIcon::OnDestroy() { core::Unsubscribe(KeshMessageType::OnDataChang
 
 void RemoveAdsIcon::OnClick() { engine::Instantiate(kRemoveAdsPanel); }
 
-bool RemoveAdsPopup::ShouldShowRemovePopUp() { return Prefs().GetInt(REMOVE_ADS_POPUP_TIMESTAMP, -1) != core::DateTime::Now().DayOfYear(); }
+bool RemoveAdsPopup::ShouldShowRemovePopUp() {
+  return Prefs().GetInt(REMOVE_ADS_POPUP_TIMESTAMP, -1) != core::DateTime::Now().DayOfYear();
+}
 
 void RemoveAdsPopup::OnStart() { Prefs().SetInt(REMOVE_ADS_POPUP_TIMESTAMP, core::DateTime::Now().DayOfYear()); }
 

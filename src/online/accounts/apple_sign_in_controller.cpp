@@ -51,7 +51,8 @@ void AppleSignInController::PerformFirebaseAuthentication(const std::optional<Ap
     secrets.Set(kCodeName, appleIdCredential->authorizationCode);
   }
   Prefs().Save();
-  const platform::Credential credential{platform::Credential::Provider::kApple, secrets.Get(kTokenName), rawNonce, secrets.Get(kCodeName)};
+  const platform::Credential credential{platform::Credential::Provider::kApple, secrets.Get(kTokenName), rawNonce,
+                                        secrets.Get(kCodeName)};
   if (ignoreCheckData) return CloudService().SignIn(credential, {}, {});
 
   const auto signedIn = [](const std::string&) {

@@ -31,7 +31,8 @@ struct NameAnswer {
 
 void FacebookController::OnRegistration() {
   if (facebook_->IsInitialized()) return OnInitialized();
-  facebook_->Init(Bind([this] { OnInitialized(); }), [](bool gameShown) { engine::Time().SetScale(gameShown ? 1 : 0); });
+  facebook_->Init(Bind([this] { OnInitialized(); }),
+                  [](bool gameShown) { engine::Time().SetScale(gameShown ? 1 : 0); });
 }
 
 void FacebookController::OnInitialized() {
@@ -67,14 +68,16 @@ void FacebookController::LogOutFacebook() {
 void FacebookController::GetFacebookProfilePicture(std::function<void()> callback) {
   callback_ = std::move(callback);
   facebook_->GraphGet("/me/picture?redirect=false&width=512&height=512", Bind([this](const Reply& reply) {
-                        if (reply.value) RunAsync(DownloadPicture(data::FromJson<PictureAnswer>(*reply.value).data.url));
+                        if (reply.value)
+                          RunAsync(DownloadPicture(data::FromJson<PictureAnswer>(*reply.value).data.url));
                       }));
 }
 
 engine::Sequence FacebookController::DownloadPicture(std::string url) {
   const platform::WebResponse response = co_await engine::Fetch({.url = std::move(url)});
   platform::Platform& platform = engine::Platform();
-  const platform::Bitmap picture = response.Succeeded() ? platform.rasteriser.Decode(response.body) : platform::Bitmap();
+  const platform::Bitmap picture =
+      response.Succeeded() ? platform.rasteriser.Decode(response.body) : platform::Bitmap();
   if (picture.Empty() || !platform.data.Write(kPictureFile, platform.rasteriser.EncodePng(picture))) {
     engine::LogError("The profile picture could not be fetched. {}", response.error);
     co_return;

@@ -37,7 +37,8 @@ void LoginPanelController::OnClickClaim() {
   if (!std::exchange(canInteract_, false)) return;
   data::Hub().AddGem(kWelcomeGems);
   CloudService().LogEarn("gem", kWelcomeGems, "gem_earn_login");
-  if (const auto topBar = engine::Find<shell::TopBarController>()) topBar->SpawnEarnRubyEffect(Owner().ScreenPosition(), kWelcomeGems);
+  if (const auto topBar = engine::Find<shell::TopBarController>())
+    topBar->SpawnEarnRubyEffect(Owner().ScreenPosition(), kWelcomeGems);
   data::Hub().SaveData(false);
   LeaveThroughRebuild(kAfterClaimSeconds);
 }

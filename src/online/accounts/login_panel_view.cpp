@@ -21,7 +21,8 @@ struct Page {
 // One state: a pop-up with a picture and a text. Answers the column for its buttons.
 Object& BuildPage(Panel& panel, const Page& page) {
   const kit::Action close = page.closable ? kit::Action(panel, &Panel::OnClickClose) : kit::Action();
-  Object& column = kit::FitToColumn(kit::MakePopup(panel.Owner().Child(page.state), {page.titleKey, {kWidth, 0}, close}), 22);
+  Object& column =
+      kit::FitToColumn(kit::MakePopup(panel.Owner().Child(page.state), {page.titleKey, {kWidth, 0}, close}), 22);
   kit::Emblem(column, kit::Glyph(page.glyph));
   kit::Text(column, page.textKey, kit::kBody.Sized(42), {kWidth - 40, 170}).Named("Message");
   return column;
@@ -34,15 +35,18 @@ Panel& BuildMachine(Object& root) {
 }
 
 void BuildSignInButtons(Object& column, Panel& panel) {
-  kit::Button(column, "OnClickFacebookLogin", {panel, &Panel::OnClickFacebookLogin}, Tone::kBlue, "txt_login_facebook", kWideButton);
-  Object& apple = kit::Button(column, "OnClickLoginApple", {panel, &Panel::OnClickLoginApple}, Tone::kCream, "txt_login_apple", kWideButton);
+  kit::Button(column, "OnClickFacebookLogin", {panel, &Panel::OnClickFacebookLogin}, Tone::kBlue, "txt_login_facebook",
+              kWideButton);
+  Object& apple = kit::Button(column, "OnClickLoginApple", {panel, &Panel::OnClickLoginApple}, Tone::kCream,
+                              "txt_login_apple", kWideButton);
   if (!Find<AppleSignInController>()->IsSupported()) apple.Add<ActiveBtnLoginApple>();
 }
 
 void BuildLogin(Object& root) {
   Panel& panel = BuildMachine(root);
   BuildSignInButtons(BuildPage(panel, {"LoginState", "txt_save_progress", "☁", "txt_login_offer"}), panel);
-  kit::Spin(*BuildPage(panel, {"ProcessingState", "txt_save_progress", "⏳", "txt_login_wait", false}).Find("Icon"), 2.5f);
+  kit::Spin(*BuildPage(panel, {"ProcessingState", "txt_save_progress", "⏳", "txt_login_wait", false}).Find("Icon"),
+            2.5f);
 
   Object& failure = BuildPage(panel, {"FailState", "txt_login_failed", "🌧", ""});
   panel.failMessage = failure.Find("Message")->Get<Label>();
@@ -50,11 +54,12 @@ void BuildLogin(Object& root) {
   BuildSignInButtons(failure, panel);
 
   Object& welcome = BuildPage(panel, {"NewAccountState", "txt_login_new_title", "💎", "txt_login_new", false});
-  kit::Text(welcome, "", kit::kAmount, {kWidth, 90})->SetText(kit::WithIcon(kit::kGemIcon, "+" + std::to_string(Panel::kWelcomeGems)));
+  kit::Text(welcome, "", kit::kAmount, {kWidth, 90})
+      ->SetText(kit::WithIcon(kit::kGemIcon, "+" + std::to_string(Panel::kWelcomeGems)));
   kit::Button(welcome, "OnClickClaim", {panel, &Panel::OnClickClaim}, Tone::kGreen, "txt_claim", kWideButton);
 
-  kit::Button(BuildPage(panel, {"WelcomeBackState", "txt_login_back_title", "👋", "txt_login_back", false}), "OnClickContinue",
-              {panel, &Panel::OnClickContinue}, Tone::kGreen, "txt_continue", kWideButton);
+  kit::Button(BuildPage(panel, {"WelcomeBackState", "txt_login_back_title", "👋", "txt_login_back", false}),
+              "OnClickContinue", {panel, &Panel::OnClickContinue}, Tone::kGreen, "txt_continue", kWideButton);
 }
 
 void BuildLogOut(Object& root) {
@@ -71,7 +76,8 @@ void BuildLogOut(Object& root) {
 void BuildDeleteAccount(Object& root) {
   Panel& panel = BuildMachine(root);
   Object& column = BuildPage(panel, {"DeleteState", "txt_delete_account", "🗑", "txt_delete_question"});
-  kit::Button(column, "OnBtnDeleteAccountClick", {panel, &Panel::OnBtnDeleteAccountClick}, Tone::kRed, "txt_delete_confirm", kWideButton);
+  kit::Button(column, "OnBtnDeleteAccountClick", {panel, &Panel::OnBtnDeleteAccountClick}, Tone::kRed,
+              "txt_delete_confirm", kWideButton);
   kit::Button(column, "KeepAccount", {panel, &Panel::OnClickClose}, Tone::kGreen, "txt_delete_keep", kWideButton);
 }
 

@@ -93,11 +93,14 @@ class FfmpegVideo final : public Video {
   }
 
   std::optional<Bitmap> ToBitmap(const AVFrame& frame) {
-    const double zoom = std::min(1.0, kLongestSideShown / static_cast<double>(std::max({frame.width, frame.height, 1})));
+    const double zoom =
+        std::min(1.0, kLongestSideShown / static_cast<double>(std::max({frame.width, frame.height, 1})));
     const int width = std::max(1, static_cast<int>(frame.width * zoom) / kRowAlignment) * kRowAlignment;
-    const int height = std::clamp(static_cast<int>(int64_t{frame.height} * width / std::max(frame.width, 1)), 1, kLongestSideShown);
-    scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                       width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const int height =
+        std::clamp(static_cast<int>(int64_t{frame.height} * width / std::max(frame.width, 1)), 1, kLongestSideShown);
+    scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height,
+                                       static_cast<AVPixelFormat>(frame.format), width, height, AV_PIX_FMT_RGBA,
+                                       SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler_) return std::nullopt;
     Bitmap bitmap(width, height);
     uint8_t* const planes[4] = {reinterpret_cast<uint8_t*>(bitmap.pixels.data())};

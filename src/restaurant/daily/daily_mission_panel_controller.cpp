@@ -6,9 +6,9 @@
 #include "restaurant/daily/daily_missions_controller.h"
 #include "shell/kit/countdown.h"
 #include "shell/kit/motion.h"
-#include "tutorial/start.h"
 #include "shell/ui_controller.h"
 #include "shop/offers/starter_pack_icon.h"
+#include "tutorial/start.h"
 
 namespace restaurant {
 namespace {

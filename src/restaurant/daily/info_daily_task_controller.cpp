@@ -1,7 +1,7 @@
 #include "restaurant/daily/info_daily_task_controller.h"
 
-#include "tutorial/start.h"
 #include "shell/kit/popup.h"
+#include "tutorial/start.h"
 
 namespace restaurant {
 namespace {

@@ -1,5 +1,8 @@
 #include "restaurant/scene/restaurant_scene.h"
 
+#include "ads/promotion/zorb_ads.h"
+#include "ads/relax/relax_corner_controller.h"
+#include "ads/remove_ads/remove_ads.h"
 #include "restaurant/daily/daily_mission_btn.h"
 #include "restaurant/decoration/decoration_item.h"
 #include "restaurant/decoration/decoration_skin_panel_view.h"
@@ -11,9 +14,6 @@
 #include "shell/top_bar/top_bar_view.h"
 #include "shell/ui_controller.h"
 #include "shop/offers/offer_icons_view.h"
-#include "ads/promotion/zorb_ads.h"
-#include "ads/relax/relax_corner_controller.h"
-#include "ads/remove_ads/remove_ads.h"
 
 namespace restaurant {
 

@@ -1,5 +1,6 @@
 #include "restaurant/scene/world_view.h"
 
+#include "ads/lucky/lucky_gifts.h"
 #include "data/data_controller.h"
 #include "engine/graphics/image.h"
 #include "restaurant/camera/camera_furniture_focus.h"
@@ -14,7 +15,6 @@
 #include "restaurant/furniture/site.h"
 #include "restaurant/scene/gestures.h"
 #include "restaurant/scene/world_layer.h"
-#include "ads/lucky/lucky_gifts.h"
 
 namespace restaurant {
 

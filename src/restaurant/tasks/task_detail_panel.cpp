@@ -1,6 +1,7 @@
 #include "restaurant/tasks/task_detail_panel.h"
 
 #include "ads/ads_controller.h"
+#include "ads/remove_ads/remove_ads.h"
 #include "core/lists.h"
 #include "core/message_manager.h"
 #include "data/data_controller.h"
@@ -14,7 +15,6 @@
 #include "shell/rewards/flights.h"
 #include "shell/ui_controller.h"
 #include "tutorial/start.h"
-#include "ads/remove_ads/remove_ads.h"
 
 namespace restaurant {
 namespace {
@@ -104,7 +104,8 @@ engine::Sequence TaskDetailPanel::Claim() {
   }
   // The level ring has moved on.
   core::Send(core::KeshMessageType::OnDataChange);
-  if (!StartTutorialAfter(task->TaskID) && ads::RemoveAdsIcon::IsRemoveAdsActive() && ads::RemoveAdsPopup::ShouldShowRemovePopUp()) {
+  if (!StartTutorialAfter(task->TaskID) && ads::RemoveAdsIcon::IsRemoveAdsActive() &&
+      ads::RemoveAdsPopup::ShouldShowRemovePopUp()) {
     engine::Instantiate(ads::kRemoveAdsPopup);
   }
   OnClickClose();

@@ -53,7 +53,10 @@ void BuildRow(Object& root) {
 
 void BuildList(Object& root) {
   auto& panel = root.Add<TaskPanelController>();
-  const kit::Popup popup = kit::MakePopup(root, {.titleKey = "txt_orders", .size = kListSize, .close = {panel, &TaskPanelController::OnHide}, .closeName = "OnHide"});
+  const kit::Popup popup = kit::MakePopup(root, {.titleKey = "txt_orders",
+                                                 .size = kListSize,
+                                                 .close = {panel, &TaskPanelController::OnHide},
+                                                 .closeName = "OnHide"});
   Object& well = kit::Well(kit::FitToColumn(popup, 0), kListSize + Vec2{20, 0});
   panel.TaskContent = kit::ScrollList(well, Axis::kVertical, {}, 14).Stretched(10)->content;
   well.Add<HugsList>().list = panel.TaskContent;

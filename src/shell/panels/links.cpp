@@ -21,8 +21,9 @@ std::string FeedbackMail(std::string_view separator, std::string_view body) {
   const platform::Device& device = engine::Platform().device;
   const std::string sender = fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}", separator, data::Hub().gameData.userID,
                                          device.UniqueIdentifier(), device.Model(), engine::AppVersion());
-  return fmt::format("mailto:{}?subject=Merge%20Lirra%20Feedback_id_{}Type:{}&body={}", engine::Settings().Text("feedbackAddress"),
-                     PercentEncoded(sender), ads::PlayerClassifyController::Instance()->GetPlayerType(), PercentEncoded(body));
+  return fmt::format("mailto:{}?subject=Merge%20Lirra%20Feedback_id_{}Type:{}&body={}",
+                     engine::Settings().Text("feedbackAddress"), PercentEncoded(sender),
+                     ads::PlayerClassifyController::Instance()->GetPlayerType(), PercentEncoded(body));
 }
 
 }  // namespace shell

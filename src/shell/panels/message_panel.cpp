@@ -10,7 +10,9 @@ void Build(engine::Object& root) {
   engine::Object& body = kit::MakePopup(root, {.titleKey = "txt_message_title", .size = {760, 440}}).body;
   panel.messageText = kit::Text(body, "", kit::kBody.Sized(44), {720, 280}).Named("Message").Pinned(engine::kTop);
   panel.messageText->richText = false;
-  kit::Button(body, "OnClickClose", {panel, &MessagePanel::OnClickClose}, kit::Tone::kGreen, "txt_ok").Anchored(engine::kBottom).At(0, -64);
+  kit::Button(body, "OnClickClose", {panel, &MessagePanel::OnClickClose}, kit::Tone::kGreen, "txt_ok")
+      .Anchored(engine::kBottom)
+      .At(0, -64);
 }
 
 }  // namespace

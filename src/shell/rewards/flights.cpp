@@ -38,7 +38,8 @@ ItemDoneTaskController& ItemDoneTaskController::Spawn(Vec2 point) {
 
 void ItemDoneTaskController::SetUpData(std::string_view ItemID, engine::Ref<Object> FunitureTarget,
                                        std::function<void()> callback, bool ajustSpawnPos) {
-  Owner().Get<DisplayItem>()->SetUpData(ItemID == data::kCoinKey ? std::string(kit::kCoinIcon) : IconName(ItemID), "", true);
+  Owner().Get<DisplayItem>()->SetUpData(ItemID == data::kCoinKey ? std::string(kit::kCoinIcon) : IconName(ItemID), "",
+                                        true);
 
   const Vec2 scale = std::exchange(Owner().scale, {});
   Animate().ScaleTo(scale * 1.2f, 0.3f);

@@ -22,7 +22,9 @@ std::optional<int> CountOf(const data::KeyValue& reward) {
 }
 
 Payout WorthOf(const data::ItemDataBase& item) {
-  const auto worth = [&](Kind kind, const data::RewardTable& table) { return Payout{kind, table.ForLevel(item.ItemLevel), item.ID}; };
+  const auto worth = [&](Kind kind, const data::RewardTable& table) {
+    return Payout{kind, table.ForLevel(item.ItemLevel), item.ID};
+  };
   switch (item.ItemTypeID) {
     case data::family::kCoins: return worth(Kind::kCoins, ResourceHelper::GoldItem);
     case data::family::kGems: return worth(Kind::kGems, ResourceHelper::GemItem);
@@ -40,12 +42,8 @@ void Report(std::string_view currency, int amount, std::string_view source) {
 void Pay(const Payout& payout, const GrantRule& rule) {
   const EarnSources& sources = payout.FromItem() ? rule.items : rule.currencies;
   switch (payout.kind) {
-    case Kind::kCoins:
-      Hub().AddGold(payout.amount);
-      return Report("coin", payout.amount, sources.coin);
-    case Kind::kGems:
-      Hub().AddGem(payout.amount);
-      return Report("gem", payout.amount, sources.gem);
+    case Kind::kCoins: Hub().AddGold(payout.amount); return Report("coin", payout.amount, sources.coin);
+    case Kind::kGems: Hub().AddGem(payout.amount); return Report("gem", payout.amount, sources.gem);
     case Kind::kEnergy:
       Hub().AddEnergy(payout.amount, payout.FromItem() ? rule.announcesEnergyItems : rule.announcesEnergy);
       return Report("energy", payout.amount, sources.energy);
@@ -61,14 +59,17 @@ void Pay(const Payout& payout, const GrantRule& rule) {
 }  // namespace
 
 EarnSources EarnSources::Named(std::string_view suffix) {
-  return {fmt::format("coin_earn_{}", suffix), fmt::format("gem_earn_{}", suffix), fmt::format("energy_earn_{}", suffix)};
+  return {fmt::format("coin_earn_{}", suffix), fmt::format("gem_earn_{}", suffix),
+          fmt::format("energy_earn_{}", suffix)};
 }
 
 std::optional<std::vector<Payout>> PayoutsOf(const data::KeyValue& reward) {
   const std::optional<int> count = CountOf(reward);
   if (!count) return std::nullopt;
   if (data::IsCurrencyKey(reward.Key)) {
-    const Kind kind = reward.Key == data::kCoinKey ? Kind::kCoins : reward.Key == data::kGemKey ? Kind::kGems : Kind::kEnergy;
+    const Kind kind = reward.Key == data::kCoinKey  ? Kind::kCoins
+                      : reward.Key == data::kGemKey ? Kind::kGems
+                                                    : Kind::kEnergy;
     return std::vector{Payout{kind, *count, reward.Key}};
   }
   const data::ItemDataBase* item = Hub().GetItemDataBase(reward.Key);

@@ -76,7 +76,8 @@ void RewardPanelController::OnClickClose() {
   if (std::exchange(hasClaimReward_, true)) return;
   Destinations destinations;
   if (const auto counters = engine::Find<CoveringCounters>()) {
-    destinations = {counters->coins->ScreenPosition(), counters->gems->ScreenPosition(), counters->energy->ScreenPosition()};
+    destinations = {counters->coins->ScreenPosition(), counters->gems->ScreenPosition(),
+                    counters->energy->ScreenPosition()};
   }
   Run(FlyRewards(destinations));
 }
@@ -111,7 +112,9 @@ void RewardPanelController::Fly(const Payout& payout, Vec2 from, const Destinati
   const auto topBar = engine::Find<TopBarController>();
   if (!topBar) return;
   if (payout.kind == Kind::kUnlimitedEnergy) return topBar->SpawnEarnUnlimitEnergyEffect(Owner().ScreenPosition());
-  const auto destination = payout.kind == Kind::kCoins ? destinations.coins : payout.kind == Kind::kGems ? destinations.gems : destinations.energy;
+  const auto destination = payout.kind == Kind::kCoins  ? destinations.coins
+                           : payout.kind == Kind::kGems ? destinations.gems
+                                                        : destinations.energy;
   topBar->SpawnEarnEffect(payout, payout.FromItem() ? from : Scattered(from), destination);
 }
 

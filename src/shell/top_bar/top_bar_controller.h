@@ -54,7 +54,8 @@ class TopBarController : public engine::Component, public core::IMessageHandle {
   void OnDestroy() override;
   void RefreshEnergyClock();
   void FlyProps(std::string_view picture, engine::Vec2 from, engine::Vec2 to, int amount);
-  void FlyProp(std::string_view picture, engine::Vec2 from, engine::Vec2 to, float seconds, std::function<void()> landed);
+  void FlyProp(std::string_view picture, engine::Vec2 from, engine::Vec2 to, float seconds,
+               std::function<void()> landed);
   void CountUp(engine::Ref<engine::Label> counter, int currency, float seconds);
 
   double timeStamp_ = 0, notiTimeStamp_ = 0;

@@ -5,7 +5,8 @@ namespace shell {
 void DisplayItem::Show(std::string_view iconName, std::string_view text) {
   SetUpData(iconName);
   if (txtText) txtText->SetText(text);
-  if (iconNameText) iconNameText->SetKey("name_" + std::string(iconName.substr(std::min(iconName.size(), IconName("").size()))));
+  if (iconNameText)
+    iconNameText->SetKey("name_" + std::string(iconName.substr(std::min(iconName.size(), IconName("").size()))));
 }
 
 void DisplayItem::SetUpData(std::string_view iconName, std::string_view text, bool setNativeImage) {

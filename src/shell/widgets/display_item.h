@@ -22,7 +22,8 @@ class DisplayItem : public engine::Component {
   void SetUpData(std::string_view iconName) { image->SetPicture(iconName); }
   void SetUpData(std::string_view iconName, std::string_view text, bool setNativeImage);
   // This form never resizes the icon and leaves the background alone.
-  void SetUpData(std::string_view iconName, std::string_view text, bool ActiveSub, bool ActiveText, bool setNativeImage);
+  void SetUpData(std::string_view iconName, std::string_view text, bool ActiveSub, bool ActiveText,
+                 bool setNativeImage);
   void SetActiveSub(bool ActiveSub);
 
  private:

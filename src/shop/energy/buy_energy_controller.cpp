@@ -2,6 +2,7 @@
 
 #include "ads/ad_routines.h"
 #include "ads/ads_controller.h"
+#include "ads/relax/relax_corner_controller.h"
 #include "core/message_manager.h"
 #include "data/data_controller.h"
 #include "online/firebase_service_controller.h"
@@ -16,7 +17,6 @@
 #include "shop/video_offer.h"
 #include "tutorial/ids.h"
 #include "tutorial/start.h"
-#include "ads/relax/relax_corner_controller.h"
 
 namespace shop {
 namespace {

@@ -1,6 +1,7 @@
 #include "shop/panel/shop_panel_controller.h"
 
 #include "ads/ads_controller.h"
+#include "ads/relax/relax_corner_controller.h"
 #include "core/message_manager.h"
 #include "data/data_controller.h"
 #include "shell/kit/countdown.h"
@@ -10,7 +11,6 @@
 #include "shop/panel/daily_offer_element.h"
 #include "shop/panel/shop_panel_view.h"
 #include "tutorial/ids.h"
-#include "ads/relax/relax_corner_controller.h"
 
 namespace shop {
 namespace {
