@@ -42,8 +42,8 @@ void AddItemStates(Animator& animator) {
 
 void BuildItem(Object& root) {
   root.Sized(kCell).Touchable().Add<Canvas>(kit::kLiftedOrder + 1).SetEnabled(false);
-  // A drop in flight must not catch the next tap on its generator.
-  root.Add<HitShape>([&root](Vec2) { return root.position.Length() < kCellSide / 2; });
+  // Only the part over its own cell catches fingers, or a drop in flight would swallow the next tap on its generator.
+  root.Add<HitShape>([&root](Vec2 point) { return root.Parent()->LocalRect().Contains(root.ToParent()(point)); });
   Object& body = root.Child("Body");
   auto& item = root.Add<ItemController>();
   item.Icon = kit::Picture(body, "").Named("Icon");
