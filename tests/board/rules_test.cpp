@@ -100,16 +100,10 @@ TEST(Prices, TheBestOfAFamilyIsKeptOnceItsThresholdIsReached) {
   EXPECT_EQ(DisposalOf({.ItemLevel = 1, .SellPrice = 5}, nullptr, 3), kKeep);
 }
 
-TEST(Prices, GemsRoundDownToAtLeastOneAndOnlyAVideoWinsThem) {
+TEST(Prices, GemsRoundDownToAtLeastOne) {
   EXPECT_EQ(std::tuple(BubblePrice({.Cost = 24}), BubblePrice({.Cost = 74})), std::tuple(1, 2));
   EXPECT_EQ(std::tuple(SpeedUpPrice(59, 120, 10), SpeedUpPrice(-5, 120, 10), SpeedUpPrice(10, 0, 10)),
             std::tuple(4, 1, 1));
-
-  engine::RandomSource dice(1);
-  const auto prize = [&](int roll, bool video) { return LuckyGiftPrize(roll, video, dice).Key; };
-  EXPECT_THAT((std::array{prize(14, true), prize(0, false), prize(45, true), prize(45, false), prize(90, false),
-                          prize(94, true)}),
-              testing::ElementsAre("Gem", "Coin", "Coin", "Energy", "209_4_1", "Energy"));
 }
 
 }  // namespace

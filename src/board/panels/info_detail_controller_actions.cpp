@@ -16,6 +16,7 @@
 #include "shell/top_bar/top_bar_controller.h"
 #include "shell/ui_controller.h"
 #include "shop/payment.h"
+#include "ads/lucky/lucky_prize.h"
 
 namespace board {
 namespace {
@@ -28,7 +29,9 @@ using data::ItemPtr;
 using engine::Ref;
 using online::CloudService;
 
-constexpr std::string_view kFirstGiftKey = "first_lucky_gift";
+// Only the odds that a video earns ever pay gems.
+constexpr ads::LuckyOdds kOddsForAVideo{.gemsBelow = 15, .coinsBelow = 55, .energyBelow = 95, .mostEnergy = 21};
+constexpr ads::LuckyOdds kOddsForGems{.gemsBelow = 0, .coinsBelow = 45, .energyBelow = 90, .mostEnergy = 21};
 // A video that fails to show never answers, and must not keep its bubble for ever.
 constexpr double kLongestVideoSeconds = 120;
 
@@ -38,12 +41,6 @@ Ref<IItem> ViewOf(const ItemPtr& item) { return Board().GetItemController(item->
 float SkipPeriod(double& stamp, int period) {
   stamp -= period;
   return period == 0 ? 1 : static_cast<float>((core::TimerNow() - stamp) / period);
-}
-
-int RollLuckyGift() {
-  if (engine::Prefs().GetInt(kFirstGiftKey) != 0) return engine::Random().Range(0, 100);
-  engine::Prefs().SetInt(kFirstGiftKey, 1);
-  return kBestLuckyRoll;
 }
 
 }  // namespace
@@ -233,13 +230,8 @@ void InfoDetailController::OnEarnLuckyGift(const ItemPtr& gift) {
 
 engine::Sequence InfoDetailController::DelayEarnLuckyGift() {
   co_await engine::NextFrame();
-  const std::string source(ItemController::LUCKY_GIFT_ADS_NAME);
-  const data::KeyValue prize = LuckyGiftPrize(RollLuckyGift(), isAdsUnlockLuckyGift, engine::Random());
-  shell::Grant({prize}, {.currencies = {source, source, source}});
-  Hub().SaveData(false);
-  ads::Ads().OnWatchAdsCompleted(source);
-  shell::RewardPanelController::Spawn({.Items = {prize}});
-  CloudService().LogAdsView(source);
+  ads::GiveLuckyGift(std::string(ItemController::LUCKY_GIFT_ADS_NAME),
+                     isAdsUnlockLuckyGift ? kOddsForAVideo : kOddsForGems);
 }
 
 }  // namespace board

@@ -10,15 +10,6 @@ namespace {
 
 constexpr int kItemCostPerGem = 25;
 
-struct LuckyPrize {
-  std::string_view currency;
-  int least, most;
-  int belowWithVideo, belowWithGems;  // the rolls that win it
-};
-
-constexpr LuckyPrize kLuckyPrizes[] = {
-    {data::kGemKey, 3, 5, 15, 0}, {data::kCoinKey, 80, 119, 55, 45}, {data::kEnergyKey, 18, 21, 95, 90}};
-
 }  // namespace
 
 int BubblePrice(const data::ItemDataBase& row) { return std::max(1, row.Cost / kItemCostPerGem); }
@@ -34,14 +25,6 @@ Disposal DisposalOf(const data::ItemDataBase& row, const data::KeyValueMaxLevel*
   if (pastThreshold && row.ItemLevel == bestLevel && family->LevelThreshold != 1) return Disposal::kKeep;
   if (row.SellPrice != 0) return Disposal::kSell;
   return pastThreshold ? Disposal::kRemove : Disposal::kKeep;
-}
-
-data::KeyValue LuckyGiftPrize(int roll, bool videoOdds, engine::RandomSource& dice) {
-  for (const LuckyPrize& prize : kLuckyPrizes) {
-    if (roll >= (videoOdds ? prize.belowWithVideo : prize.belowWithGems)) continue;
-    return {std::string(prize.currency), std::to_string(dice.Range(prize.least, prize.most + 1))};
-  }
-  return {std::string(kSmallTimeSkipItem), "1"};
 }
 
 }  // namespace board

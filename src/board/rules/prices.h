@@ -18,9 +18,4 @@ enum class Disposal { kKeep, kSell, kRemove };
 // How a player who has reached `bestLevel` in an item's family may get rid of it. `family` may be null.
 Disposal DisposalOf(const data::ItemDataBase& row, const data::KeyValueMaxLevel* family, int bestLevel);
 
-// A roll that gives the rarest prize.
-inline constexpr int kBestLuckyRoll = 100;
-// The prize for a roll from 0 to 99. Only the odds that a video earns ever pay gems.
-data::KeyValue LuckyGiftPrize(int roll, bool videoOdds, engine::RandomSource& dice);
-
 }  // namespace board
