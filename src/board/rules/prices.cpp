@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "board/rules/item_rules.h"
-
 namespace board {
 namespace {
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "data/records/item_rows.h"
-#include "engine/random.h"
 
 namespace board {
 
