@@ -67,6 +67,18 @@ TEST(ShopPanel, EachSupplyIsHadOnceADayEvenAcrossAKill) {
   EXPECT_TRUE(OnScreen("OnClickFreeBtn"));
 }
 
+TEST(ShopPanel, SparesTheDrawingOfWhatItCoversOnceItHasFadedIn) {
+  ShopRig game({.level = 10, .scene = shell::kDecorationScene});
+  game.OpenShop(kItemsShop);
+  const auto vertices = [&] {
+    game.Capture();
+    return game.Engine().BuildDrawList().vertices.size();
+  };
+  const size_t alone = vertices();
+  OpenShop()->Owner().alpha = 0.9f;
+  EXPECT_GT(vertices(), alone);
+}
+
 TEST(ShopPanel, CountsDownToMidnightAndStopsThere) {
   ShopRig game({.level = 10, .options = {.start = "2026-03-02 23:59:30"}});
   game.OpenShop(kGemsShop);

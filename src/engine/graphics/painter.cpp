@@ -15,9 +15,8 @@ platform::PixelRect ToPixels(const Rect& rect, float pixelsPerUnit) {
 
 const platform::DrawList& Painter::PaintAll(Object& root, float pixelsPerUnit, Pace pace) {
   pixelsPerUnit_ = pixelsPerUnit;
-  list_.vertices.clear();
-  list_.indices.clear();
-  list_.batches.clear();
+  screen_ = root.ScreenRect();
+  ClearList();
   atlas_.BeginFrame(pixelsPerUnit, pace);
   StackUp(root, Gather::kVisible, stack_);
   for (const Placed& placed : stack_) {
@@ -28,6 +27,19 @@ const platform::DrawList& Painter::PaintAll(Object& root, float pixelsPerUnit, P
     Guarded([&] { placed.object->OwnGraphic()->Paint(*this); });
   }
   return list_;
+}
+
+void Painter::ClearList() {
+  list_.vertices.clear();
+  list_.indices.clear();
+  list_.batches.clear();
+}
+
+bool Painter::FillsScreen(const Rect& area, const Transform& toScreen) const {
+  constexpr float kRoundingSlack = 0.1f;
+  const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+  const Rect covered = toScreen.Bounds(area).Intersection(placed_->clip).Intersection(screen_);
+  return upright && Distance(covered.Size(), screen_.Size()) < kRoundingSlack;
 }
 
 platform::DrawList::Batch& Painter::BatchFor(platform::TextureId texture, bool opaque) {
@@ -44,6 +56,9 @@ platform::DrawList::Batch& Painter::BatchFor(platform::TextureId texture, bool o
 
 void Painter::Quad(const Rect& area, const Sprite& sprite, Colour colour, const Transform& within) {
   static constexpr Vec2 kCorners[] = {kTopLeft, kTopRight, kBottomRight, kBottomLeft};
+  // Nothing behind a full-screen page needs drawing.
+  const bool solid = opaque_ && !sprite.pending && colour.a * placed_->alpha >= 1;
+  if (solid && FillsScreen(area, placed_->toScreen * within)) ClearList();
   Fan(area, kCorners, sprite, colour, within);
 }
 

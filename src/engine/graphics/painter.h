@@ -35,12 +35,15 @@ class Painter {
   void PaintsOpaquely() { opaque_ = true; }
 
  private:
+  void ClearList();
+  bool FillsScreen(const Rect& area, const Transform& toScreen) const;
   platform::DrawList::Batch& BatchFor(platform::TextureId texture, bool opaque);
 
   Atlas& atlas_;
   platform::DrawList list_;
   std::vector<Placed> stack_;
   const Placed* placed_ = nullptr;
+  Rect screen_;
   platform::PixelRect clip_;
   float pixelsPerUnit_ = 1;
   bool opaque_ = false;
