@@ -138,7 +138,7 @@ TEST(ItemPanel, TheFirstLuckyGiftIsATimeSkipAndAVideoOpensTheNext) {
 
 TEST(ItemPanel, TheChainHidesWhatIsAheadAndLeadsToItsSources) {
   BoardGame game({{"0_0", "2_1_7"}}, kLevel, PartWayThrough);
-  game.Play("tap 0_0\ntap OnBtnInfoClick\nwait 0.5");
+  game.Play("tap 0_0\ntap InfoDetail/OnBtnInfoClick\nwait 0.5");
   const auto iconOf = [](const char* cell) { return kit::IconOf(*playtest::FindOnScreen(cell))->PictureName(); };
   EXPECT_THAT((std::array{iconOf("ChainCell#5"), iconOf("ChainCell#6"), iconOf("ChainCell#7")}),
               testing::ElementsAre("icon_2_1_5", "icon_QuestionMask", "icon_2_1_7"));
@@ -153,7 +153,7 @@ TEST(ItemPanel, TheChainSellsWhatTheShopHasInStock) {
     engine::Prefs().SetInt("active_freebies_slot_" + std::to_string(slot) + "_remain", slot == 2 || slot == 4);
   }
   const int gems = Hub().Gem(), gold = Hub().Gold();
-  game.Play("tap 0_0\ntap OnBtnInfoClick");
+  game.Play("tap 0_0\ntap InfoDetail/OnBtnInfoClick");
   for (int purchase = 0; purchase < 2; ++purchase)
     game.Play("await-tap OnBtnBuyClick\nawait-tap RewardPanel/OnClickClose\nwait 3");
   EXPECT_FALSE(OnScreen("OnBtnBuyClick"));
