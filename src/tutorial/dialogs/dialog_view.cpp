@@ -17,7 +17,7 @@ constexpr Colour kInTheShade = Colour::Hex(0xb4b4c0);
 Object& PlaceBox(Object& box, int dialogType) {
   box.Sized(kBoxSize);
   switch (dialogType) {
-    case kTopDialog: return box.Anchored(kTop).At(0, 400);
+    case kTopDialog: return box.Anchored(kCentre).At(0, -560);
     case kMiddleDialog: return box.Anchored(kCentre).At(0, 60);
     case kConversation: return box.Anchored(kBottom).At(0, -400);  // clear of the menu and of a banner ad
     default: return box.Anchored(kBottom).At(0, -250);
