@@ -262,6 +262,7 @@ std::vector<Lesson> Lessons() {
        arriving,
        {"tut_shop_open", "tut_shop_tab", "tut_shop_free", "tut_shop_done"},
        [] { return Hub().gameData.ListItemInQueue.size() == 1; }},
+      {"LuckyGift", kLuckyGift, {.level = 5}, arriving, {"tut_lucky_gift"}, Shows("RewardPanel")},
       {"BuyEnergy",
        kBuyEnergy,
        {.level = 4},

@@ -1,9 +1,12 @@
 #include "tutorial/forwarding/shop_controls.h"
 
+#include "ads/lucky/lucky_gifts.h"
+#include "data/data_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "shop/panel/daily_offer_element.h"
 #include "shop/panel/shop_panel_controller.h"
 #include "tutorial/forwarding/progress_controls.h"
+#include "tutorial/ids.h"
 
 namespace tutorial {
 
@@ -21,5 +24,10 @@ void ShopTutorial::OnClickFreeSupply() {
 }
 
 void ShopTutorial::OnTabClick() { Forward(&shop::ShopPanelController::OnTabClick, kItemsTab); }
+
+void SantaTutorial::OnClick() {
+  Forward(&ads::IngameLuckyGift::OnClickFreeGift);
+  data::Hub().AddDoneTutorial(kLuckyGift);
+}
 
 }  // namespace tutorial

@@ -1,4 +1,4 @@
-// Tap targets for the shop. The step advances by its own binding.
+// Tap targets for the shop and the lucky gift. The step advances by its own binding.
 #pragma once
 
 #include "engine/scene/object.h"
@@ -18,6 +18,11 @@ struct ShopTutorial : engine::Component {
   void OnClickBtnShop();
   void OnClickFreeSupply();
   void OnTabClick();
+};
+
+// It is the tap that records this tutorial, so one that was cut short comes again.
+struct SantaTutorial : engine::Component {
+  void OnClick();
 };
 
 }  // namespace tutorial

@@ -1,4 +1,5 @@
-// The tutorials of the shop and of buying energy.
+// The tutorials of the shop, of buying energy and of the lucky gift.
+#include "ads/lucky/lucky_gifts.h"
 #include "data/data_controller.h"
 #include "shop/energy/buy_energy_controller.h"
 #include "shop/panel/daily_offer_element.h"
@@ -49,8 +50,13 @@ void BuyEnergy(Script& script) {
   script.Tap(kBottomDialog, "tut_buy_energy", AffordableRefill, &RechargeTutorial::OnClickBtnRechargeGem);
 }
 
+void LuckyGift(Script& script) {
+  script.Pause(0.4f);
+  script.Tap(kMiddleDialog, "tut_lucky_gift", FieldOf(&ads::IngameLuckyGift::goGift), &SantaTutorial::OnClick);
+}
+
 }  // namespace
 
-std::vector<Entry> ShopScripts() { return {{kShop, Shop}, {kBuyEnergy, BuyEnergy}}; }
+std::vector<Entry> ShopScripts() { return {{kShop, Shop}, {kBuyEnergy, BuyEnergy}, {kLuckyGift, LuckyGift}}; }
 
 }  // namespace tutorial
