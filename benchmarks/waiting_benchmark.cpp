@@ -60,6 +60,7 @@ void FirstOpening(benchmark::State& state, std::string_view scene, std::string_v
   const playtest::ScratchFolder folder;
   Prepare(folder.Path(), kLevel);
   Driver driver({.dataDir = folder.Path()});
+  playtest::SilenceOffers();
   playtest::AwaitScene(driver);
   shell::SceneController::Instance()->LoadScene(scene, true, true);
   playtest::AwaitScene(driver, scene);
@@ -84,6 +85,15 @@ void FirstOpening(benchmark::State& state, std::string_view scene, std::string_v
   const std::pair<std::string_view, std::string_view> buttons[] = {
       {shell::kDecorationScene, "OnClickSettingBtn"},
       {shell::kDecorationScene, "OnClickDecorationBtn"},
+      {shell::kDecorationScene, "OnClickLevelBtn"},
+      {shell::kDecorationScene, "OnClickTaskBtn"},
+      {shell::kDecorationScene, "OnClickDailyPack"},
+      {shell::kDecorationScene, "RelaxCornerIcon/OnClick"},
+      {shell::kMergeScene, "OnClickBtnShop"},
+      {shell::kMergeScene, "OnClickEnergyBtn"},
+      {shell::kMergeScene, "OnClickCashExchange"},
+      {shell::kMergeScene, "BtnInventory"},
+      {shell::kMergeScene, "BtnDailyMission"},
   };
   for (const auto& [scene, button] : buttons) {
     benchmark::RegisterBenchmark(("FirstOpening/" + std::string(button)).c_str(), FirstOpening, scene, button)

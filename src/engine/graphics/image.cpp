@@ -25,7 +25,7 @@ void PaintSlices(Painter& painter, const Rect& area, const Rect& shown, const Pi
       if (seen.Empty()) continue;
       const Vec2 perSlice{1 / slice.Size().x, 1 / slice.Size().y};
       const Sprite piece = sprite.Part({{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}});
-      painter.Quad(seen, piece.Part({(seen.min - slice.min) * perSlice, (seen.max - slice.min) * perSlice}),
+      painter.Tile(seen, piece.Part({(seen.min - slice.min) * perSlice, (seen.max - slice.min) * perSlice}),
                    image.colour);
     }
   }

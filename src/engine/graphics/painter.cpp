@@ -62,6 +62,15 @@ void Painter::Quad(const Rect& area, const Sprite& sprite, Colour colour, const 
   Fan(area, kCorners, sprite, colour, within);
 }
 
+void Painter::Tile(const Rect& area, const Sprite& sprite, Colour colour) {
+  const size_t before = list_.vertices.size();
+  Quad(area, sprite, colour);
+  for (size_t i = before; i < list_.vertices.size(); ++i) {
+    list_.vertices[i].x = std::round(list_.vertices[i].x);
+    list_.vertices[i].y = std::round(list_.vertices[i].y);
+  }
+}
+
 void Painter::Fan(const Rect& area, std::span<const Vec2> corners, const Sprite& sprite, Colour colour,
                   const Transform& within) {
   const platform::Rgba tint{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a * placed_->alpha)};

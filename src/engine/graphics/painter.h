@@ -28,6 +28,9 @@ class Painter {
 
   // A sprite without a texture is a plain fill.
   void Quad(const Rect& area, const Sprite& sprite, Colour colour, const Transform& within = {});
+  // A quad that must meet its neighbours without a seam. Its corners go to whole pixels, because the software renderer
+  // rounds the place and the size of a quad apart.
+  void Tile(const Rect& area, const Sprite& sprite, Colour colour);
   // A fan of triangles whose corners are given in fractions of the area.
   void Fan(const Rect& area, std::span<const Vec2> corners, const Sprite& sprite, Colour colour,
            const Transform& within = {});
