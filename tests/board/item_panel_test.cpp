@@ -175,7 +175,7 @@ TEST(ItemPanel, FitsInEveryLanguageAndShape) {
     SCOPED_TRACE(cell);
     test::ExpectFits(game, [&] { Board().OnShowInfo(game.At(cell)); }, [] {});
   }
-  test::ExpectFits(game, [&] { game.Tap("OnBtnInfoClick"); }, [&] { game.Play("tap OnHide\nwait 0.6"); });
+  test::ExpectFits(game, [&] { game.Tap("InfoDetail/OnBtnInfoClick"); }, [&] { game.Play("tap OnHide\nwait 0.6"); });
   test::ExpectFits(game, [&] { game.Tap("BtnInventory"); }, [&] { game.Play("tap OnHide\nwait 0.6"); });
 }
 

@@ -20,6 +20,7 @@ void VirtualDisplay::Present(const platform::DrawList& frame) {
 
 platform::Display& VirtualDisplay::Window() {
   if (!window_) window_ = desktop::OpenWindow({.title = "playtest", .size = size, .offscreen = true});
+  if (window_->Size() != size) window_->RequestResolution(size, 0);
   return *window_;
 }
 

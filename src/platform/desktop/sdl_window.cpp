@@ -61,7 +61,7 @@ class Video {
 
 class SdlWindow final : public Display {
  public:
-  explicit SdlWindow(const WindowOptions& options) : video_(options.offscreen) {
+  explicit SdlWindow(const WindowOptions& options) : video_(options.offscreen), offscreen_(options.offscreen) {
     const PixelSize size = options.size ? *options.size : PortraitFittingTheDesktop();
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -85,6 +85,7 @@ class SdlWindow final : public Display {
   }
 
   void RequestResolution(PixelSize size, int refreshRate) override {
+    if (offscreen_) return SDL_SetWindowSize(window_.get(), size.width, size.height);
     // The mode applies only while the window manager has the window in full screen.
     const SDL_DisplayMode mode{SDL_PIXELFORMAT_UNKNOWN, size.width, size.height, refreshRate, nullptr};
     SDL_SetWindowDisplayMode(window_.get(), &mode);
@@ -197,6 +198,7 @@ class SdlWindow final : public Display {
   }
 
   Video video_;
+  bool offscreen_;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
   // Frees its textures with itself.
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};

@@ -85,7 +85,8 @@ void Build(Object& root) {
   BuildEnergy(root, bar);
   BuildCoins(root, bar);
   BuildGems(root, bar);
-  restaurant::AddDailyMissionBtn(root, true).Anchored(kBottomLeft).At(94, 130);
+  // Some pop-ups leave the counters above their shade. This button belongs under it.
+  restaurant::AddDailyMissionBtn(root, true).Anchored(kBottomLeft).At(94, 130).Add<Canvas>(kit::kHudOrder);
 }
 
 }  // namespace
