@@ -1,3 +1,4 @@
+#include "ads/relax/relax_corner_controller.h"
 #include "board/inventory/inventory_panel_controller.h"
 #include "core/message_manager.h"
 #include "restaurant/daily/daily_tasks_manager.h"
@@ -13,7 +14,7 @@ using data::Hub;
 using playtest::OnScreen;
 using test::ShopRig;
 
-// In the restaurant, with the shop that opens on arrival closed again.
+// In the restaurant, with the shop that opens on arrival, and the relax corner that may follow it, closed again.
 class InRestaurant : public ShopRig {
  public:
   explicit InRestaurant(int level, std::function<void(data::GameData&)> edit = {})
@@ -27,6 +28,8 @@ class InRestaurant : public ShopRig {
                  .offers = true}) {
     AwaitAndTap("ShopPanel/OnClickClose");
     Wait(0.5);
+    if (const auto corner = engine::Find<ads::RelaxCornerController>()) corner->Owner().Destroy();
+    Frame();
   }
 
   void PassTime(double seconds) {
