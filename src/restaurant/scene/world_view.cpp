@@ -84,7 +84,8 @@ void BuildWorld(Object& scene) {
   const Vec2 start = TheSite().FocusSpot(PieceInHand());
   CharacterAI& chef = AddChef(world, start);
   world.Add<FingerTap>().onTap.Connect(chef, &CharacterAI::OnFingerTap);
-  SortInWorld(ads::AddCharacterGift(chef.Owner(), kGiftHeight), TheSite().OrderOfBubbles());
+  // Under the bubble of the piece she stands beside, which matters more.
+  SortInWorld(ads::AddCharacterGift(chef.Owner(), kGiftHeight), TheSite().OrderOfBubbles() - 1);
   AddCamera(world, start);
 }
 
