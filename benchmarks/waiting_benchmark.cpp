@@ -83,16 +83,11 @@ void FirstOpening(benchmark::State& state, std::string_view scene, std::string_v
 
 [[maybe_unused]] const bool kOpeningsRegistered = [] {
   const std::pair<std::string_view, std::string_view> buttons[] = {
-      {shell::kDecorationScene, "OnClickSettingBtn"},
-      {shell::kDecorationScene, "OnClickDecorationBtn"},
-      {shell::kDecorationScene, "OnClickLevelBtn"},
-      {shell::kDecorationScene, "OnClickTaskBtn"},
-      {shell::kDecorationScene, "OnClickDailyPack"},
-      {shell::kDecorationScene, "RelaxCornerIcon/OnClick"},
-      {shell::kMergeScene, "OnClickBtnShop"},
-      {shell::kMergeScene, "OnClickEnergyBtn"},
-      {shell::kMergeScene, "OnClickCashExchange"},
-      {shell::kMergeScene, "BtnInventory"},
+      {shell::kDecorationScene, "OnClickSettingBtn"}, {shell::kDecorationScene, "OnClickDecorationBtn"},
+      {shell::kDecorationScene, "OnClickLevelBtn"},   {shell::kDecorationScene, "OnClickTaskBtn"},
+      {shell::kDecorationScene, "OnClickDailyPack"},  {shell::kDecorationScene, "RelaxCornerIcon/OnClick"},
+      {shell::kMergeScene, "OnClickBtnShop"},         {shell::kMergeScene, "OnClickEnergyBtn"},
+      {shell::kMergeScene, "OnClickCashExchange"},    {shell::kMergeScene, "BtnInventory"},
       {shell::kMergeScene, "BtnDailyMission"},
   };
   for (const auto& [scene, button] : buttons) {

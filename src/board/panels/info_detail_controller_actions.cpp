@@ -1,4 +1,5 @@
 #include "ads/ad_routines.h"
+#include "ads/lucky/lucky_prize.h"
 #include "board/game_play_controller.h"
 #include "board/game_play_state.h"
 #include "board/items/item_controller.h"
@@ -16,7 +17,6 @@
 #include "shell/top_bar/top_bar_controller.h"
 #include "shell/ui_controller.h"
 #include "shop/payment.h"
-#include "ads/lucky/lucky_prize.h"
 
 namespace board {
 namespace {
