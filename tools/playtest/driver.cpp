@@ -62,13 +62,13 @@ void Driver::CheckForExceptions() {
 
 void Driver::Frame() {
   if (machine_.web->Busy()) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
-  machine_.clock.elapsed += kFrameSeconds;
+  machine_.clock.elapsed += frameSeconds_;
   engine_->Update();
   CheckForExceptions();
 }
 
 void Driver::Wait(double seconds) {
-  for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) Frame();
+  for (long frames = std::lround(seconds / frameSeconds_); frames > 0; --frames) Frame();
 }
 
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double limitSeconds) {

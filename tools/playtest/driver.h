@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "app/launch.h"
 #include "engine/engine.h"
@@ -29,6 +30,20 @@ struct Options {
 class Driver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
+
+  // Makes every frame last that long, for as long as it lives.
+  class [[nodiscard]] Pace {
+   public:
+    Pace(Driver& driver, double frameSeconds)
+        : driver_(driver), before_(std::exchange(driver.frameSeconds_, frameSeconds)) {}
+    ~Pace() { driver_.frameSeconds_ = before_; }
+    Pace(const Pace&) = delete;
+    Pace& operator=(const Pace&) = delete;
+
+   private:
+    Driver& driver_;
+    double before_;
+  };
 
   explicit Driver(Options options);
   ~Driver();
@@ -85,6 +100,7 @@ class Driver {
   std::vector<std::string> events_;
   size_t eventsTaken_ = 0;
   std::optional<engine::Engine> engine_;
+  double frameSeconds_ = kFrameSeconds;
   uint64_t launches_ = 0;
   int errorsSeen_;
   bool toleratesExceptions_ = false;

@@ -7,6 +7,7 @@
 
 #include "data/data_controller.h"
 #include "engine/localisation.h"
+#include "playtest/bot/bot.h"
 #include "playtest/monkey.h"
 #include "playtest/pupil.h"
 #include "playtest/shortcuts.h"
@@ -128,6 +129,7 @@ const std::map<std::string, void (*)(Line&), std::less<>> kCommands{
     {"tree", [](Line& l) { l.out << DescribeScreen(); }},
     {"shot", [](Line& l) { l.driver.Shot(l.Rest()); }},
     {"follow", Follow},
+    {"bot", [](Line& l) { bot::Bot(l.driver, l.out).PlayTo(static_cast<int>(l.Number())); }},
     {"monkey", [](Line& l) { Monkey(l.driver).Run(static_cast<int>(l.Number())); }},
 };
 
