@@ -1,4 +1,5 @@
 // How much memory a long game holds, and whether changing scenes leaves any behind.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -27,17 +28,24 @@ void ResetPeak() {
   std::ofstream("/proc/self/clear_refs") << 5;
 }
 
+// With no graphics card, OpenGL would be done in this process and its memory counted as the game's.
+struct SoftwareRenderer {
+  SoftwareRenderer() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
+  ~SoftwareRenderer() { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+};
+
 void ChangeScenes(playtest::Driver& driver, int changes) {
   for (int change = 0; change < changes; ++change) {
     const std::string_view scene = change % 2 == 0 ? shell::kMergeScene : shell::kDecorationScene;
     shell::SceneController::Instance()->LoadScene(scene, true, true);
     playtest::AwaitScene(driver, scene);
-    driver.Engine().Draw();
+    driver.Capture();
   }
 }
 
 void Memory(benchmark::State& state) {
   constexpr int kLevel = 92, kWarmUpChanges = 10, kChanges = 200;
+  const SoftwareRenderer software;
   ResetPeak();
   const playtest::ScratchFolder folder;
   playtest::Driver driver({.dataDir = folder.Path()});

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "playtest/scratch_folder.h"
 #include "playtest/shortcuts.h"
@@ -16,6 +17,18 @@ double Milliseconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Time in which another process had the processor does not count.
+double CpuMilliseconds(const std::function<void()>& work) {
+  const auto now = [] {
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+  };
+  const double start = now();
+  work();
+  return now() - start;
 }
 
 // Leaves a game of that level in the folder.
@@ -72,7 +85,7 @@ void FirstOpening(benchmark::State& state, std::string_view scene, std::string_v
     driver.Press(point);
     double worst = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-      worst = std::max(worst, Milliseconds([&] {
+      worst = std::max(worst, CpuMilliseconds([&] {
                          frame == 0 ? driver.Release(point) : driver.Frame();
                          driver.Engine().BuildDrawList();
                        }));

@@ -208,9 +208,16 @@ void DecorationItem::ShowRenovateBubble() {
   }
   // The worn skin is not counted.
   ownedSkins->SetText(fmt::format("{}/{}", owned - 1, std::ssize(state->skins) - 1));
-  bubbleIcon->SetPicture(SkinPicture(id, state->Skin()));
+  RunAsync(ShowSkinInBubble(state->Skin()));
   affordableMark->SetActive(affordable);
   decorationBubble->SetActive(skin_ != 0 && state->skins.size() != 2);
+}
+
+// Dozens of bubbles swell at once, and each picture has to be composed first, so they take turns.
+engine::Sequence DecorationItem::ShowSkinInBubble(int skin) {
+  constexpr int kTurns = 8;
+  for (int turn = 0; turn < id % kTurns; ++turn) co_await engine::NextFrame();
+  bubbleIcon->SetPicture(SkinPicture(id, skin));
 }
 
 void DecorationItem::SetFocus(bool focus) {

@@ -52,6 +52,7 @@ class DecorationItem : public engine::Component, public core::IMessageHandle {
   void Init(int furnitureId);
   void HideTaskBubble();
   engine::Sequence CelebrateTask(float seconds);
+  engine::Sequence ShowSkinInBubble(int skin);
   engine::Sequence HandleFurnitureFocus(core::Message message);
   engine::Sequence ChangeSkin(int skin, bool shouldPlayAppear);
   engine::Sequence TakeAway(engine::Ref<engine::Object> visual, bool shouldPlayAppear);
