@@ -1,7 +1,7 @@
-// How much memory a long game holds, and whether changing scenes leaves any behind.
+#include "memory_use.h"
+
 #include <SDL.h>
-#include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <fmt/core.h>
 
 #include <fstream>
 
@@ -22,12 +22,6 @@ double Megabytes(std::string_view field) {
   return kilobytes / 1024;
 }
 
-// So that what earlier benchmarks used is not counted.
-void ResetPeak() {
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << 5;
-}
-
 // With no graphics card, OpenGL would be done in this process and its memory counted as the game's.
 struct SoftwareRenderer {
   SoftwareRenderer() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
@@ -43,10 +37,11 @@ void ChangeScenes(playtest::Driver& driver, int changes) {
   }
 }
 
-void Memory(benchmark::State& state) {
+}  // namespace
+
+void PrintMemoryUse() {
   constexpr int kLevel = 92, kWarmUpChanges = 10, kChanges = 200;
   const SoftwareRenderer software;
-  ResetPeak();
   const playtest::ScratchFolder folder;
   playtest::Driver driver({.dataDir = folder.Path()});
   playtest::AwaitScene(driver);
@@ -57,11 +52,9 @@ void Memory(benchmark::State& state) {
   ChangeScenes(driver, kWarmUpChanges);
 
   const double before = Megabytes("VmRSS:");
-  for ([[maybe_unused]] auto iteration : state) ChangeScenes(driver, kChanges);
-  state.counters["peak_MB"] = Megabytes("VmHWM:");
-  state.counters["growth_percent"] = (Megabytes("VmRSS:") / before - 1) * 100;
+  ChangeScenes(driver, kChanges);
+  fmt::print("Memory at level {}: peak {:.0f} MB, growth over {} scene changes {:.1f} %\n", kLevel, Megabytes("VmHWM:"),
+             kChanges, (Megabytes("VmRSS:") / before - 1) * 100);
 }
-BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
 }  // namespace benchmarks
