@@ -15,11 +15,25 @@ constexpr int kBitsPerHalf = 10;
 
 constexpr std::string_view kNonceAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
 
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; });
+}
+
+std::string XorBytes(std::string bytes, std::string_view key) {
+  size_t unit = 0;
+  for (char& byte : bytes) {
+    byte ^= key[unit];
+    if (++unit == key.size()) unit = 0;
+  }
+  return bytes;
+}
+
 }  // namespace
 
 std::string XOROperator(std::string_view input, std::string_view key) {
-  if (key.empty() || std::ranges::any_of(key, [](unsigned char c) { return c >= 0x80; }))
-    throw std::invalid_argument("The scrambling key must be ASCII and not empty");
+  if (key.empty() || !IsAscii(key)) throw std::invalid_argument("The scrambling key must be ASCII and not empty");
+  // Nearly every save is, and is spared the decoding.
+  if (IsAscii(input)) return XorBytes(std::string(input), key);
 
   size_t unit = 0;
   const auto nextKeyUnit = [&] { return static_cast<char32_t>(key[unit++ % key.size()]); };

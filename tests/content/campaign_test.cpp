@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "board/rules/prices.h"
 #include "platform/desktop/desktop.h"
 
 namespace {
@@ -82,6 +83,28 @@ TEST(Campaign, EveryOrderCanBeServedWithWhatWasGivenByThen) {
     for (const json& reward : level["Rewards"]) pantry.Receive(reward["Key"]);
   }
   EXPECT_EQ(number, 168);
+}
+
+TEST(Campaign, NoSourceThatIsStillNeededCanBeSoldAndEveryDishCan) {
+  namespace item_type = data::item_type;
+  const Rows families = RowsBy("Key", "Info_Max_Level");
+  const Rows items = RowsBy("ID", "Item_Data");
+  const auto disposalOf = [&](const std::string& id, int levelsAhead) {
+    const auto row = data::FromJson<data::ItemDataBase>(items.at(id).dump());
+    const auto family = data::FromJson<data::KeyValueMaxLevel>(families.at(std::to_string(row.ItemTypeID)).dump());
+    return board::DisposalOf(row, &family, row.ItemLevel + levelsAhead);
+  };
+  for (const auto& [id, item] : items) {
+    const int type = item["ItemType"];
+    if (type == item_type::kGenerator || type >= item_type::kContainer) {
+      EXPECT_EQ(disposalOf(id, 0), board::Disposal::kKeep) << id;
+    }
+    // A container comes back after its oven, which is a level above it.
+    if (type == item_type::kContainer) EXPECT_EQ(disposalOf(id, 1), board::Disposal::kKeep) << id;
+  }
+  for (const json& task : Table("task_data")) {
+    for (const json& dish : task["CompleteCondition"]) EXPECT_EQ(disposalOf(dish["Key"], 0), board::Disposal::kSell);
+  }
 }
 
 TEST(Campaign, TheIdsThatTheGameNamesExist) {

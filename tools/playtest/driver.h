@@ -51,6 +51,7 @@ class Driver {
   VirtualMachine& Machine() { return machine_; }
   engine::Engine& Engine() { return *engine_; }
   uint64_t Seed() const { return options_.seed; }
+  double FrameSeconds() const { return frameSeconds_; }
   // For tests that provoke exceptions on purpose.
   void TolerateExceptions() { toleratesExceptions_ = true; }
 

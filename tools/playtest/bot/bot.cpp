@@ -96,6 +96,7 @@ void Bot::PlayBoard() {
     driver_.Wait(kSettleSeconds);
   }
   hands_.Play(move);
+  hands_.LetItemsLand();
   // A move that could not be made needs time to become possible.
   if (driver_.Machine().clock.elapsed == before) driver_.Frame();
 }

@@ -14,7 +14,7 @@ using data::ItemPtr;
 using engine::Object;
 using engine::Vec2;
 
-constexpr double kPanelSeconds = 0.5;
+constexpr double kPanelSeconds = 0.5, kFlightSeconds = 1;
 constexpr float kScrollNotches = 3;
 
 // What to press in a panel, best first: ways past a question, things to collect, ways out.
@@ -51,9 +51,8 @@ bool IsSelected(const ItemPtr& item) {
   return Board().CurrentSelectedItem && Board().CurrentSelectedItem->GetIngameItemData() == item;
 }
 
-// An item in flight takes the touches meant for the cell that it is passing over.
 bool AnItemIsFlying() {
-  return std::ranges::any_of(Board().ItemControllers,
+  return board::GamePlayController::instance && std::ranges::any_of(Board().ItemControllers,
                              [](const auto& view) { return view->GetTransform().position != Vec2{}; });
 }
 
@@ -63,9 +62,12 @@ bool Hands::BoardIsClear() {
   return board::GamePlayController::instance && Board().isInit && Reachable(*Board().itemHoldersContain);
 }
 
+void Hands::LetItemsLand() {
+  for (double waited = 0; waited < kFlightSeconds && AnItemIsFlying(); waited += driver_.FrameSeconds()) driver_.Frame();
+}
+
 void Hands::Play(const Move& move) {
   using enum Move::Kind;
-  if (AnItemIsFlying()) return driver_.Frame();
   switch (move.kind) {
     case kServe: return Serve(move.order);
     case kLevelUp: return void(Press("OnBtnFinishAllTaskCick") || Press("OnClickLevelBtn"));

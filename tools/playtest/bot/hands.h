@@ -14,6 +14,8 @@ class Hands {
   // Whether the board is there, with nothing over it.
   static bool BoardIsClear();
 
+  // An item in flight takes the touches meant for the cell that it is passing over.
+  void LetItemsLand();
   // All but the moves that only let time pass.
   void Play(const Move& move);
   // Takes what a panel gives for free, or else closes it. Answers false when none is open.

@@ -1,0 +1,32 @@
+// The opening of the campaign, played by the bot. tests/programs/campaign plays the whole of it.
+
+#include "support/game.h"
+
+namespace {
+
+using data::Hub;
+using testing::ContainsRegex;
+
+TEST(Bot, ReachesLevelFiveInItsFirstSittingAndPlaysOnAfterAKill) {
+  test::Rig rig;
+  EXPECT_THAT(rig.Play("bot 5"), ContainsRegex("level 5 day 0.0. sitting 1\n"));
+  rig.Play("kill\nbot 7");
+  EXPECT_EQ(Hub().Level(), 7);
+}
+
+TEST(Bot, SaysWhereItIsStuck) {
+  test::Game game({.level = 5, .edit = [](data::GameData& r) { r.IIDOnBoard = {data::NewItem("7_1_1")}; }});
+  EXPECT_THAT([&] { game.Play("bot 6"); },
+              testing::ThrowsMessage<playtest::Failure>(ContainsRegex("stuck.*order 0_5_1.*board 0: 7_1_1")));
+}
+
+TEST(Bot, TakesTheBuiltInSaveThroughTheDoorToTheHarbour) {
+  test::Game game;
+  Hub().Run(Hub().OnResetLevel91());
+  game.Wait(2);
+  ASSERT_EQ(Hub().Level(), 91);
+  game.Play("bot 93");
+  EXPECT_EQ(Hub().CurrentBoard, 1);
+}
+
+}  // namespace
