@@ -23,6 +23,8 @@ constexpr double kFrameSeconds = 0.25;
 // A tutorial's hand is followed more gently.
 constexpr double kTutorialFrameSeconds = 0.05;
 constexpr double kBreakSeconds = 30, kSettleSeconds = 1;
+// In a row: enough for any source to recharge.
+constexpr int kMostBreaks = 12;
 constexpr std::array kSittingHours{8, 12, 16, 20};
 
 constexpr int kMostIdleSteps = 10000;
@@ -89,12 +91,13 @@ bool Bot::Finish() {
 
 void Bot::PlayBoard() {
   const Move move = PlanMove();
-  if (move.kind == Move::Kind::kLeave) return EndSitting();
-  const double before = driver_.Machine().clock.elapsed;
-  if (move.kind == Move::Kind::kWait) {
+  breaks_ = move.kind == Move::Kind::kWait ? breaks_ + 1 : 0;
+  if (move.kind == Move::Kind::kLeave || breaks_ > kMostBreaks) return EndSitting();
+  if (breaks_ > 0) {
     driver_.MoveClock(kBreakSeconds);
-    driver_.Wait(kSettleSeconds);
+    return driver_.Wait(kSettleSeconds);
   }
+  const double before = driver_.Machine().clock.elapsed;
   hands_.Play(move);
   hands_.LetItemsLand();
   // A move that could not be made needs time to become possible.
@@ -108,6 +111,7 @@ void Bot::EndSitting() {
   driver_.MoveClock(SecondsToNextSitting(driver_.Machine().clock.LocalSeconds()));
   driver_.Wait(2 * kSettleSeconds);
   missionsSeen_ = false;
+  breaks_ = 0;
   ++sitting_;
 }
 

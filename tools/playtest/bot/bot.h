@@ -32,6 +32,7 @@ class Bot {
   std::ostream& diary_;
   double began_ = 0;
   int sitting_ = 1;
+  int breaks_ = 0;             // since the last move
   bool missionsSeen_ = false;  // in this sitting
 
   int level_ = 0;
