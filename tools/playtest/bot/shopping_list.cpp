@@ -1,5 +1,7 @@
 #include "playtest/bot/shopping_list.h"
 
+#include <fmt/core.h>
+
 #include "core/lists.h"
 #include "data/data_controller.h"
 #include "playtest/driver.h"
