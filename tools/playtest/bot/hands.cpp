@@ -52,8 +52,9 @@ bool IsSelected(const ItemPtr& item) {
 }
 
 bool AnItemIsFlying() {
-  return board::GamePlayController::instance && std::ranges::any_of(Board().ItemControllers,
-                             [](const auto& view) { return view->GetTransform().position != Vec2{}; });
+  return board::GamePlayController::instance && std::ranges::any_of(Board().ItemControllers, [](const auto& view) {
+           return view->GetTransform().position != Vec2{};
+         });
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ bool Hands::BoardIsClear() {
 }
 
 void Hands::LetItemsLand() {
-  for (double waited = 0; waited < kFlightSeconds && AnItemIsFlying(); waited += driver_.FrameSeconds()) driver_.Frame();
+  for (double waited = 0; waited < kFlightSeconds && AnItemIsFlying(); waited += driver_.FrameSeconds())
+    driver_.Frame();
 }
 
 void Hands::Play(const Move& move) {
