@@ -16,6 +16,7 @@
 #include "restaurant/furniture/town.h"
 #include "restaurant/scene/canvas_states.h"
 #include "restaurant/scene/gestures.h"
+#include "restaurant/tasks/task_rules.h"
 #include "shell/top_bar/top_bar_controller.h"
 
 namespace restaurant {
@@ -51,10 +52,6 @@ CharacterAI& Chef() { return *engine::Find<CharacterAI>(); }
 CameraFurnitureFocus& CameraOver(const Object& object) { return *object.GetInParents<CameraFurnitureFocus>(); }
 
 const data::PlayerLevelData* CurrentLevel() { return Hub().GetPlayerLevelData(Hub().Level()); }
-
-auto CountDoneTasks(const data::PlayerLevelData& level) {
-  return std::ranges::count_if(level.TaskRequire, [](const std::string& task) { return Hub().IsDoneTask(task); });
-}
 
 void PlayParticles(const Object& visual) {
   for (const auto& particles : visual.GetAllInChildren<engine::Particles>()) particles->Play();
@@ -114,7 +111,7 @@ void DecorationItem::Init(int furnitureId) {
   const bool isNext = level->FunitureID.find(std::to_string(id)) != std::string::npos;
   taskBubble->SetActive(isNext);
   if (!isNext) return;
-  if (CountDoneTasks(*level) == std::ssize(level->TaskRequire)) {
+  if (AllTasksAreDone(*level)) {
     PlayOnTaskBubble("TaskComplete");
   } else if (furnitureId == id) {
     Run(CelebrateTask(kCelebrationSeconds));
@@ -287,6 +284,13 @@ int DecorationItem::SavedSkin() const {
 }
 
 void DecorationBtn::OnEnable() {
+  core::Subscribe(KeshMessageType::OnDataChange, *this);
+  ShowProgress();
+}
+
+void DecorationBtn::OnDisable() { core::Unsubscribe(KeshMessageType::OnDataChange, *this); }
+
+void DecorationBtn::ShowProgress() {
   if (const auto* level = CurrentLevel())
     tmp->SetText(fmt::format("{}/{}", CountDoneTasks(*level), level->TaskRequire.size()));
 }

@@ -72,13 +72,17 @@ class DecorationItem : public engine::Component, public core::IMessageHandle {
   double timeStamp_ = 0, btnTimeStamp_ = 0, skinDueAt_ = 0;
 };
 
-// Writes the level's done tasks over all its tasks, such as "3/5", each time its object becomes active.
-class DecorationBtn : public engine::Component {
+// Writes the level's done tasks over all its tasks, such as "3/5", and follows claims and level-ups.
+class DecorationBtn : public engine::Component, public core::IMessageHandle {
  public:
+  void Handle(const core::Message&) override { ShowProgress(); }
+
   engine::Ref<engine::Label> tmp;
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
+  void ShowProgress();
 };
 
 }  // namespace restaurant

@@ -11,6 +11,7 @@
 #include "restaurant/level/panel_level_view.h"
 #include "restaurant/level/the_end.h"
 #include "restaurant/scene/main_menu_state.h"
+#include "restaurant/tasks/task_rules.h"
 #include "restaurant/tasks/task_widgets.h"
 #include "shell/kit/motion.h"
 #include "shell/scenes/scene_controller.h"
@@ -134,12 +135,11 @@ void PanelLevelController::ShowLevel(const data::PlayerLevelData& level) {
   imgLevelIcon->SetPicture(level.IconID);
   ShowRewards(level.Rewards);
 
-  const auto done =
-      std::ranges::count_if(level.TaskRequire, [](const std::string& id) { return Hub().IsDoneTask(id); });
+  const int done = CountDoneTasks(level);
   txtEXP->SetText(fmt::format("{}/{}", done, level.TaskRequire.size()));
   imgProgressBar->fillAmount = Hub().GetTaskLevelProgress();
 
-  const bool finished = done > 0 && done == std::ssize(level.TaskRequire);
+  const bool finished = done > 0 && AllTasksAreDone(level);
   for (const auto& unfinished : {GoLevel, GrayBtnLeveUp, BtnPlayMerge}) unfinished->SetActive(!finished);
   if (!finished) return;
   BtnLevelUp->SetActive(true);

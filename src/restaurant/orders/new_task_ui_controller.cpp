@@ -5,6 +5,7 @@
 #include "engine/services.h"
 #include "restaurant/orders/dailytask_ui_controller.h"
 #include "restaurant/orders/order_bar_view.h"
+#include "restaurant/tasks/task_rules.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "tutorial/start.h"
 
@@ -79,7 +80,7 @@ void NewTaskUIController::CheckCanCompleteTask() {
 void NewTaskUIController::CheckFinishAllTask() {
   const data::PlayerLevelData* level = Hub().GetPlayerLevelData(Hub().Level());
   if (!level) return;
-  BtnFinishAll->SetActive(std::ranges::all_of(level->TaskRequire, [](const auto& id) { return Hub().IsDoneTask(id); }));
+  BtnFinishAll->SetActive(AllTasksAreDone(*level));
   if (BtnFinishAll->ActiveSelf() && Hub().Level() == kLevelOfClaimTutorial) tutorial::Start(tutorial::kClaimLevel2);
   ResetCurrentDailyTasks();
 }

@@ -11,6 +11,7 @@
 #include "restaurant/decoration/decoration_data_controller.h"
 #include "restaurant/decoration/decoration_skin_panel.h"
 #include "restaurant/scene/main_menu_state.h"
+#include "restaurant/tasks/task_rules.h"
 #include "shell/rewards/flights.h"
 #include "shell/rewards/reward_panel_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
@@ -43,8 +44,7 @@ constexpr float kItemLandingScale = 0.3f;
 
 const data::PlayerLevelData* FinishedLevel() {
   const data::PlayerLevelData* level = Hub().GetPlayerLevelData(Hub().Level());
-  const auto done = [](const std::string& task) { return Hub().IsDoneTask(task); };
-  return level && std::ranges::all_of(level->TaskRequire, done) ? level : nullptr;
+  return level && AllTasksAreDone(*level) ? level : nullptr;
 }
 
 // Stores the present time under the key, unless the time stored there is too recent.

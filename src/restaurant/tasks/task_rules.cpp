@@ -63,4 +63,13 @@ int CountFinishableTasks() {
   return count;
 }
 
+int CountDoneTasks(const data::PlayerLevelData& level) {
+  return static_cast<int>(
+      std::ranges::count_if(level.TaskRequire, [](const std::string& id) { return Hub().IsDoneTask(id); }));
+}
+
+bool AllTasksAreDone(const data::PlayerLevelData& level) {
+  return CountDoneTasks(level) == std::ssize(level.TaskRequire);
+}
+
 }  // namespace restaurant

@@ -30,4 +30,8 @@ void ReportCanFinish(const data::GameTask& task);
 // The open main tasks that could be finished, for a task button's dot. It reports each.
 int CountFinishableTasks();
 
+// Of the tasks that the level requires.
+int CountDoneTasks(const data::PlayerLevelData& level);
+bool AllTasksAreDone(const data::PlayerLevelData& level);
+
 }  // namespace restaurant

@@ -53,6 +53,13 @@ TEST(LevelUpTest, APieceWithOneLookIsRenovatedWithoutTheChooser) {
   game.Play("expect-no OnClickApplyBtn\nexpect Furniture115/TaskBubble");
 }
 
+TEST(LevelUpTest, TheDecorationButtonCountsTheNewLevelsTasksThoughTheMenuNeverLeft) {
+  RestaurantGame game(2, FinishTasks);
+  game.Wait(3);
+  ASSERT_EQ(Hub().Level(), 3);
+  EXPECT_EQ(engine::Find<DecorationBtn>()->tmp->Text(), "0/4");
+}
+
 TEST(LevelUpTest, NothingRisesWithATaskOpenOrPastTheLastLevel) {
   for (const int level : {3, 169}) {
     RestaurantGame game(level);
