@@ -81,8 +81,12 @@ AdsData& AdsController::GetAdsDataByName(std::string_view adsName) {
   return counter ? *counter : throwaway_ = {};
 }
 
+// After the clock has been set back, the cool-down begins again instead of lasting until the clock has caught up.
 double AdsController::SecondsSinceView(std::string_view adsName) {
-  return Now() - GetAdsDataByName(adsName).adsTimeStamp;
+  const double now = Now();
+  double& viewed = GetAdsDataByName(adsName).adsTimeStamp;
+  viewed = std::min(viewed, now);
+  return now - viewed;
 }
 
 bool AdsController::CanShowAdsWithQuota(std::string_view adsName) {
@@ -127,7 +131,10 @@ void AdsController::ShowVideoReward(Callback onUserEarnedReward, Callback onAdCl
     provider->ShowVideoAds(std::move(onUserEarnedReward), std::move(onAdClosed));
 }
 
-bool AdsController::IsAdFree() const { return Now() - engine::Prefs().GetFloat(kRemoveAdsStampKey) < kAdFreeSeconds; }
+// A clock that is set back does not stretch the spell without end.
+bool AdsController::IsAdFree() const {
+  return std::abs(Now() - engine::Prefs().GetFloat(kRemoveAdsStampKey)) < kAdFreeSeconds;
+}
 
 bool AdsController::IsInterstitialReady() const {
   if (IsAdFree() || !PlayerClass().SeesUnaskedAds()) return false;

@@ -91,6 +91,8 @@ void GlobalTimer::Tick() {
 void GlobalTimer::ReadDeviceClock() { UnixTimeStampNow = ToolHelper::ConvertToUnixTimeNow(); }
 
 void GlobalTimer::EndDayWhenDue() {
+  // A clock set back by hours does not end the same day twice, but one set back by months must not wait them out.
+  if (UnixTimeStampMidnight - UnixTimeStampNow > 2 * kSecondsPerDay) SetUnixTimeMidnight();
   if (UnixTimeStampNow < UnixTimeStampMidnight) return;
   UnixTimeStampMidnight = LastSecondOfDay(UnixTimeStampNow + 1);
   dayEnded();

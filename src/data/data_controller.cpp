@@ -23,6 +23,26 @@ std::string SaveKey() {
   return key;
 }
 
+// A clock that has been set back leaves starts in the future. Those waits begin again, rather than last until the
+// clock has caught up. Generators see to their own, and daily orders are replaced at midnight.
+void RestartWaitsFromTheFuture(GameData& record) {
+  // The timer can lag behind the device, whose time some starts are taken from.
+  const double now = std::max(core::TimerNow(), core::ToolHelper::ConvertToUnixTimeNow());
+  const auto restart = [now](double& start) { start = std::min(start, now); };
+  restart(record.EnergyTimeStamp);
+  restart(record.InfinityEnergyTimeStamp);
+  restart(record.ProgressPackTimeStamp);
+  for (KeyValue& firstSeen : record.ListTimeStamp) {
+    if (firstSeen.GetValueToDouble() > now) firstSeen.Value = NumberText(now);
+  }
+  for (const ItemList* layout : {&record.IIDOnBoard, &record.IIDOnBoard1}) {
+    for (const ItemPtr& item : *layout) {
+      restart(item->BubbleTimeStamp);
+      if (item->UnlockStart == IngameItemData::kUnlocking) restart(item->DropItemTimeStamp);
+    }
+  }
+}
+
 }  // namespace
 
 DataController::DataController() : KEY(SaveKey()) {}
@@ -50,7 +70,9 @@ void DataController::OnApplicationPause(bool paused) {
 
 void DataController::OnTick() {
   PostCloudCopyWhenDue();
-  if (isInitData && InfinityEnergyTimeStamp() != kIdle) ExpireInfinityEnergy();
+  if (!isInitData) return;
+  RestartWaitsFromTheFuture(gameData);
+  if (InfinityEnergyTimeStamp() != kIdle) ExpireInfinityEnergy();
 }
 
 void DataController::PostCloudCopyWhenDue() {

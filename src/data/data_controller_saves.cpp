@@ -5,6 +5,7 @@
 #include "core/saturate.h"
 #include "core/utils.h"
 #include "data/data_controller.h"
+#include "data/record_reader.h"
 #include "engine/services.h"
 
 namespace data {
@@ -78,7 +79,7 @@ bool DataController::ReadSave() {
   std::string text;
   try {
     text = ReadUnscrambled(Folder(), kSaveFile, KEY);
-    SetGameData(FromJson<GameData>(text));
+    SetGameData(ReadRecord(text));
     return true;
   } catch (const std::exception& error) {
     LogError("System.Exception :{}", error.what());
@@ -126,7 +127,7 @@ void DataController::ResetGameDataFromBackUp() {
   std::string text;
   try {
     text = ReadUnscrambled(Folder(), kBackUpFile, KEY);
-    SetGameData(FromJson<GameData>(text));
+    SetGameData(ReadRecord(text));
   } catch (const std::exception& error) {
     LogError("The backup is damaged: {}", error.what());
     return ResetData();
@@ -176,7 +177,7 @@ void DataController::AdoptRecord(GameData record) {
 engine::Sequence DataController::OnResetLevel91() {
   co_await engine::NextFrame();
   try {
-    AdoptRecord(FromJson<GameData>(ReadUnscrambled(engine::Platform().assets, kSaveFile, KEY)));
+    AdoptRecord(ReadRecord(ReadUnscrambled(engine::Platform().assets, kSaveFile, KEY)));
   } catch (const std::exception& error) {
     LogError("Failed to load file: {}", error.what());
     co_return;

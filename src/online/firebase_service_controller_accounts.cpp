@@ -1,5 +1,6 @@
 // Signing in, the cloud copy of the record, and deleting an account.
 #include "data/data_controller.h"
+#include "data/record_reader.h"
 #include "engine/services.h"
 #include "online/accounts/account_transaction_controller.h"
 #include "online/firebase_service_controller.h"
@@ -24,7 +25,7 @@ void Tell(const Callback& callback, Args&&... args) {
 
 std::optional<data::GameData> PlayableRecord(const std::string& json) {
   try {
-    data::GameData record = data::FromJson<data::GameData>(json);
+    data::GameData record = data::ReadRecord(json);
     if (!record.IIDOnBoard.empty() && record.Level > 0) return record;
   } catch (const std::exception& error) {
     LogError("The cloud copy does not parse: {}", error.what());

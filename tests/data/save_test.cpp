@@ -69,14 +69,16 @@ TEST(Save, TheFileIsTheScrambledRecordWithItsFieldsInOrder) {
 TEST(Save, ADamagedFileIsSetAsideAndTheBackupTakesOver) {
   SavedGame game;
   const std::string whole = game.folder.Read(kSaveFile).value();
-  const std::string damaged[] = {"",
-                                 whole.substr(0, whole.size() / 2),
-                                 std::string("\xff\xfe\0\x80\xed\xa0\x80 noise", 13),
-                                 Scrambled("null"),
-                                 Scrambled(R"({"Level": "five"})"),
-                                 Scrambled(R"({"Level": 3000000000})"),
-                                 Scrambled(R"({"IIDOnBoard": [null]})"),
-                                 Scrambled(std::string(100000, '[') + std::string(100000, ']'))};
+  const std::string damaged[] = {
+      "",
+      whole.substr(0, whole.size() / 2),
+      std::string("\xff\xfe\0\x80\xed\xa0\x80 noise", 13),
+      Scrambled("null"),
+      Scrambled(R"({"Level": "five"})"),
+      Scrambled(R"({"Level": 3000000000})"),
+      Scrambled(R"({"IIDOnBoard": [null]})"),
+      Scrambled(R"({"Level": 5, "IIDOnBoard": [{}], "ListDailyMission": [{"Key": "1", "Value": "x"}]})"),
+      Scrambled(std::string(100000, '[') + std::string(100000, ']'))};
   size_t restores = 0;
   for (const std::string& bytes : damaged) {
     SCOPED_TRACE(restores);

@@ -9,7 +9,26 @@ namespace {
 using engine::Vec2;
 using Kind = platform::InputEvent::Kind;
 
-constexpr int kDay = 86400;
+constexpr int kDay = 86400, kYear = 365 * kDay;
+
+struct Service {
+  std::string_view setting;
+  std::vector<std::string_view> outcomes;
+};
+
+const Service kServices[] = {
+    {"ads.rewardedVideo", {"succeed", "succeed", "noFill", "showFails", "stall"}},
+    {"ads.interstitial", {"succeed", "noFill", "showFails", "stall"}},
+    {"ads.banner", {"succeed", "noFill", "showFails", "stall"}},
+    {"consent.outcome", {"notRequired", "form", "refused", "updateFails", "formFails", "stall"}},
+    {"accounts.signIn", {"succeed", "succeed", "fail", "cancel", "stall"}},
+    {"accounts.read", {"succeed", "succeed", "fail", "cancel", "stall"}},
+    {"accounts.write", {"succeed", "fail", "cancel", "stall"}},
+    {"accounts.remove", {"succeed", "fail", "cancel", "stall"}},
+    {"signIn.dialog", {"ask", "ask", "fail", "cancel"}},
+    {"store.outcome", {"succeed", "succeed", "late", "nextLaunch", "fail", "cancel", "stall"}},
+    {"cloud.fetch", {"succeed", "fail", "stall"}},
+};
 
 }  // namespace
 
@@ -18,8 +37,14 @@ Monkey::Monkey(Driver& driver)
       dice_(driver.Seed() * 7919 + static_cast<uint64_t>(driver.Machine().clock.elapsed / Driver::kFrameSeconds)) {}
 
 void Monkey::Run(int inputs) {
-  for (int i = 0; i < inputs; ++i) Act();
-  if (const std::vector<std::string> broken = BrokenPromises(); !broken.empty()) throw Failure(broken.front());
+  const engine::SettingsFile settings = driver_.Machine().settings;
+  for (int i = 1; i <= inputs; ++i) {
+    Act();
+    if (const std::vector<std::string> broken = BrokenPromises(); !broken.empty()) {
+      throw Failure(fmt::format("after input {}, {}", i, broken.front()));
+    }
+  }
+  engine::Settings() = driver_.Machine().settings = settings;
 }
 
 Vec2 Monkey::Anywhere() {
@@ -64,7 +89,18 @@ void Monkey::Act() {
   if (chance(6)) return driver_.MoveClock(dice_.Range(-kDay / 24, kDay));
   if (chance(1)) return driver_.Restart();
   if (chance(1)) return driver_.Kill();
+  if (chance(1)) return driver_.MoveClock(dice_.Range(-kYear, kYear));
+  if (chance(15)) return UpsetService();
   driver_.Wait(dice_.Between(0.1f, 1.2f));
+}
+
+// The change holds for this launch and the next.
+void Monkey::UpsetService() {
+  const auto anyOf = [this](const auto& list) { return list[dice_.Range(0, static_cast<int>(std::size(list)))]; };
+  const Service service = anyOf(kServices);
+  const std::string change = fmt::format(R"({{"sandbox.{}": "{}"}})", service.setting, anyOf(service.outcomes));
+  driver_.Machine().settings.Overlay(change, "the monkey's change");
+  engine::Settings() = driver_.Machine().settings;
 }
 
 // A drag with something happening in the middle of it.

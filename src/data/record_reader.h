@@ -1,0 +1,12 @@
+// The one way from the text of a save, a backup or a cloud copy to a record.
+#pragma once
+
+#include "data/records/game_data.h"
+
+namespace data {
+
+// Throws when the text is damaged. That includes one that is still JSON but holds what play would trip over at every
+// launch, such as a count that is no number: taken for sound, it would also replace the backup.
+GameData ReadRecord(std::string_view json);
+
+}  // namespace data
