@@ -84,7 +84,8 @@ void InfoDetailController::ResetData() {
   txtInfoDes->SetText(Description());
   txtInfoDes->Owner().SetActive(true);
   if (IsBubble(*iid)) return iid->ID == kLuckyGiftItem ? OfferLuckyGift() : OfferBubble();
-  if (!cobwebbed) OfferActions();
+  if (cobwebbed) return PriceCobweb();
+  OfferActions();
 }
 
 std::string InfoDetailController::Name() const {
@@ -130,6 +131,13 @@ void InfoDetailController::OfferBubble() {
   btnUnlock->SetActive(true);
   btnUnlockBubbleAds->SetActive(!isDoingTut && UnlockCost <= kDearestBubbleForVideo && ConsiderVideo(kBubbleAd));
   ShowBubbleCountdown();
+}
+
+// A cobweb goes when its twin is merged onto it. The price is kept ready for an unlock, which no button offers.
+void InfoDetailController::PriceCobweb() {
+  UnlockCost = CobwebPrice(*idb);
+  ShowPrice(*txtUnlockCost, UnlockCost);
+  txtbtnUnlockCooldown->SetKey("txt_Unlock");
 }
 
 void InfoDetailController::ShowBubbleCountdown() {

@@ -1,5 +1,6 @@
 // The strip under the board. It describes the selected item and offers what can be done with it: sell and undo, use,
-// open, hurry, and free from a bubble. A video's reward goes to the item it was started for, whatever shows by then.
+// open, hurry, and free from a bubble. It can also free a cobweb for gems, though none of its buttons offers that.
+// A video's reward goes to the item it was started for, whatever shows by then.
 #pragma once
 
 #include "board/items/item.h"
@@ -53,6 +54,7 @@ class InfoDetailController : public engine::Component, public core::ITimer {
   std::string Description() const;
   void OfferLuckyGift();
   void OfferBubble();
+  void PriceCobweb();
   void OfferActions();
   void OfferDisposal();
   void OfferRecharge(std::string_view titleKey, int price);
@@ -75,6 +77,9 @@ class InfoDetailController : public engine::Component, public core::ITimer {
   // Keeps the bubble on show from bursting, and answers how to let go of it.
   std::function<void()> HoldBubble();
   void FreeBubble(const data::ItemPtr& bubble);
+  void FreeCobweb(const data::ItemPtr& item);
+  // Shows a bubble or cobweb's item, free now.
+  void SetFree(const data::ItemPtr& item, IItem& view);
   void OnEarnLuckyGift(const data::ItemPtr& gift);
   engine::Sequence DelayEarnLuckyGift();
 
