@@ -201,15 +201,17 @@ void InfoDetailController::CheckRechargeTutorial() {
   }
 }
 
-void InfoDetailController::SetActiveRechargeButton(Object& button, bool active) {
+void InfoDetailController::SetActiveRechargeButton(Object& button, bool& pulsing, bool active) {
   constexpr float kPulseScale = 1.2f, kPulseSeconds = 0.1f;
   if (!active) {
+    pulsing = false;
     button.Scaled(1).StopTweens();
     return button.SetActive(false);
   }
-  if (button.ActiveSelf() && !pulse_) {
-    pulse_ = Animate(button).ScaleTo(kPulseScale, kPulseSeconds).Then([this, &button] {
-      pulse_ = Animate(button).ScaleTo(1.f, kPulseSeconds);
+  if (button.ActiveSelf() && !pulsing) {
+    pulsing = true;
+    Animate(button).ScaleTo(kPulseScale, kPulseSeconds).Then([this, &button, &pulsing] {
+      Animate(button).ScaleTo(1.f, kPulseSeconds).Then([&pulsing] { pulsing = false; });
     });
   }
   HideAllButton();

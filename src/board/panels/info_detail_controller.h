@@ -60,9 +60,12 @@ class InfoDetailController : public engine::Component, public core::ITimer {
   void OfferRecharge(std::string_view titleKey, int price);
   void ChooseRechargeButton();
   void CheckRechargeTutorial();
-  void SetActiveBtnRechargeOrSpeedUp(bool active) { SetActiveRechargeButton(*btnRechargeOrSpeedUp, active); }
-  void SetActiveBtnRechargeAds(bool active) { SetActiveRechargeButton(*btnRechargeAds, active); }
-  void SetActiveRechargeButton(engine::Object& button, bool active);
+  void SetActiveBtnRechargeOrSpeedUp(bool active) {
+    SetActiveRechargeButton(*btnRechargeOrSpeedUp, isDoRechargeOrSpeedUpEffect, active);
+  }
+  void SetActiveBtnRechargeAds(bool active) { SetActiveRechargeButton(*btnRechargeAds, isDoRechargeAds, active); }
+  // Showing a button that already shows pulses it, unless it is pulsing already.
+  void SetActiveRechargeButton(engine::Object& button, bool& pulsing, bool active);
   // 0 shows as free.
   void SetSpeedUpCost(int gems);
   int ChargePrice() const;
@@ -88,7 +91,7 @@ class InfoDetailController : public engine::Component, public core::ITimer {
   int Cost = 0, UnlockCost = 0;  // gems, to speed up and to unlock
   bool isDoingTut = false;       // a tutorial's price is showing
   bool isAdsUnlockLuckyGift = false;
-  engine::Ref<engine::Tween> pulse_;
+  bool isDoRechargeOrSpeedUpEffect = false, isDoRechargeAds = false;  // the button is pulsing
 };
 
 }  // namespace board
