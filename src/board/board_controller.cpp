@@ -40,8 +40,8 @@ void BoardController::AddIngameItemData(const ItemPtr& iid) {
   if (core::Contains(*IIDOnBoard, iid)) return;
   IIDOnBoard->push_back(iid);
   if (iid->IsFree()) SetCurrentUnlockItemLevel(iid->ID);
-  countSave_ = (countSave_ + 1) % kAdditionsPerSave;
-  if (countSave_ == 0) Hub().SaveData(false);
+  countSave = (countSave + 1) % kAdditionsPerSave;
+  if (countSave == 0) Hub().SaveData(false);
 }
 
 void BoardController::SetCurrentUnlockItemLevel(std::string_view ID) {

@@ -106,7 +106,7 @@ class BoardController : public engine::Component {
  private:
   Cells CellsAt(const std::vector<data::Point>& points) const;
 
-  int countSave_ = 0;
+  int countSave = 0;  // additions since this board last saved
   bool globalMove_ = true;
 };
 

@@ -148,8 +148,8 @@ void GamePlayController::OnTick() {
 
 void GamePlayController::SavePeriodically() {
   CheckCanSaveDataTime = CHECK_CAN_SAVE_DATA_TIME;
-  countPostData_ = (countPostData_ + 1) % kSavesPerCloudCopy;
-  Hub().SaveData(countPostData_ == 0);
+  countPostData = (countPostData + 1) % kSavesPerCloudCopy;
+  Hub().SaveData(countPostData == 0);
 }
 
 }  // namespace board

@@ -59,7 +59,7 @@ class GamePlayController : public BoardController, public core::ITimer {
   // Once there are two free items of an id: marks its lesson done, and answers their cells if both are on this board.
   std::optional<std::pair<engine::Vec2, engine::Vec2>> FirstTwins(std::string_view ID);
 
-  int countPostData_ = 0;
+  int countPostData = 0;  // periodic saves since the last that sent a cloud copy
 };
 
 // For the parts of the merge scene, which never outlive it.

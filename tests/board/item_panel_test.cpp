@@ -1,7 +1,11 @@
 #include "ads/ads_controller.h"
+#include "board/panels/info_detail_controller.h"
 #include "board_game.h"
 #include "engine/services.h"
+#include "restaurant/daily/daily_missions_controller.h"
+#include "restaurant/progress_game.h"
 #include "shell/kit/widgets.h"
+#include "shell/ui_controller.h"
 #include "support/fit.h"
 
 namespace board {
@@ -122,6 +126,29 @@ TEST(ItemPanel, ABubbleStillBurstsWhenItsVideoIsSkippedOrFails) {
                  {.settings = R"({"sandbox": {"ads": {"rewardedVideo": "showFails"}}})"});
   game.Play("tap 0_0\ntap OnBtnUnlockBubbleAdsClick\nwait 122");
   EXPECT_EQ(game.IdAt("0_0"), "204_4_3");
+}
+
+// No button offers it, but a cobweb can be bought free like a bubble, without counting as one.
+TEST(ItemPanel, ACobwebIsNotOfferedButCanBeFreedForGems) {
+  BoardGame game({{"0_0", "3_1_4", COBWEBBED}}, kLevel);
+  const int price = 7 * (Hub().GetItemDataBase("3_1_4")->Cost / 25);
+  game.Play("tap 0_0\nexpect-no OnBtnUnlockClick\nexpect-no InfoDetail/OnBtnInfoClick");
+  InfoDetailController& panel = *shell::UIController::Instance()->InfoDetailController;
+
+  Hub().SetGem(price - 1);
+  panel.OnBtnUnlockClick();
+  EXPECT_EQ(std::pair(game.At("0_0")->ITEM_STATUS, Hub().Gem()), std::pair(COBWEBBED, price - 1));
+
+  Hub().SetGem(price + 5);
+  panel.OnBtnUnlockClick();
+  panel.OnBtnUnlockClick();
+  EXPECT_EQ(
+      std::tuple(game.At("0_0")->ITEM_STATUS, Hub().Gem(), test::MissionProgress(restaurant::mission::kOpenBubble)),
+      std::tuple(NONE, 5, "0"));
+  EXPECT_THAT(game.Events("spend_virtual_currency"),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("gem_spend_coweb_break"),
+                                                  testing::HasSubstr(std::to_string(price)))));
+  EXPECT_TRUE(OnScreen("InfoDetail/OnBtnInfoClick"));
 }
 
 TEST(ItemPanel, TheFirstLuckyGiftIsATimeSkipAndAVideoOpensTheNext) {

@@ -102,6 +102,8 @@ TEST(Prices, TheBestOfAFamilyIsKeptOnceItsThresholdIsReached) {
 
 TEST(Prices, GemsRoundDownToAtLeastOne) {
   EXPECT_EQ(std::tuple(BubblePrice({.Cost = 24}), BubblePrice({.Cost = 74})), std::tuple(1, 2));
+  // Seven gems for each that a bubble would cost, rounded down first.
+  EXPECT_EQ(std::tuple(CobwebPrice({.Cost = 24}), CobwebPrice({.Cost = 74})), std::tuple(1, 14));
   EXPECT_EQ(std::tuple(SpeedUpPrice(59, 120, 10), SpeedUpPrice(-5, 120, 10), SpeedUpPrice(10, 0, 10)),
             std::tuple(4, 1, 1));
 }

@@ -41,7 +41,7 @@ void EffectItemController::SetActiveItemEff(ITEM_EFFECT effect, bool active) {
   const auto index = static_cast<size_t>(effect);
   Ref<Object>& badge = ItemsEffect[index];
   if (!active) return Release(badge);
-  if (badge || (ignoreChangeClock_ && effect != goSelected)) return;
+  if (badge || (ignoreChangeClock && effect != goSelected)) return;
   Object& parent = effect == goImgEffect ? animator->Owner() : Owner();
   badge = Pool().Spawn(data::ResourceHelper::Instance()->ItemsEffect.at(index), parent).At(PlaceOf(effect));
   if (LiesBehindItem(effect)) badge->SetAsFirstSibling();
@@ -63,7 +63,7 @@ void EffectItemController::Flash(ITEM_EFFECT effect, float seconds) {
 
 void EffectItemController::HideAllEffect() {
   StopSequences();
-  ignoreChangeClock_ = false;
+  ignoreChangeClock = false;
   HideClock();
   for (Ref<Object>& badge : ItemsEffect) Release(badge);
   RemoveSkeletonGraphic();
@@ -86,7 +86,7 @@ void EffectItemController::SetImgEffect(std::string_view picture) {
 engine::Image& EffectItemController::ClockMask() const { return *Clock->Children().at(1)->Get<engine::Image>(); }
 
 void EffectItemController::ShowClock(float percent, bool showEffect) {
-  if (ignoreChangeClock_) return;
+  if (ignoreChangeClock) return;
   if (!Clock) {
     Clock = Pool().Spawn(pfClock, Owner()).At(kClockPlace);
     ClockMask().fillAmount = 1;
@@ -100,7 +100,7 @@ void EffectItemController::ShowClock(float percent, bool showEffect) {
 }
 
 engine::Sequence EffectItemController::SkipTime(float percent) {
-  ignoreChangeClock_ = true;
+  ignoreChangeClock = true;
   Object& clock = *Clock;
   engine::Image& mask = ClockMask();
   co_await Animate(clock).MoveTo({}, 0.2f);
@@ -110,14 +110,14 @@ engine::Sequence EffectItemController::SkipTime(float percent) {
   const bool full = percent >= 1;
   if (!full) Animate(clock).MoveTo(kClockPlace, 0.2f);
   co_await Animate(clock).ScaleTo(full ? 0.f : 1.f, 0.2f);
-  ignoreChangeClock_ = false;
+  ignoreChangeClock = false;
   if (!full) co_return;
   HideClock();
   SetActiveItemEff(effCanDrop, true);
 }
 
 void EffectItemController::HideClock() {
-  if (ignoreChangeClock_ || !Clock) return;
+  if (ignoreChangeClock || !Clock) return;
   Clock->StopTweens();
   Release(Clock);
 }

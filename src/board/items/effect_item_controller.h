@@ -63,7 +63,7 @@ class EffectItemController : public engine::Component {
   std::array<engine::Ref<engine::Object>, kItemEffectCount> ItemsEffect;
   engine::Ref<engine::Object> Clock, SkeletonGraphic;
   engine::Ref<engine::Tween> pulse_;
-  bool ignoreChangeClock_ = false;
+  bool ignoreChangeClock = false;
 };
 
 // Gives a pooled object back, if there is one, and forgets it.

@@ -20,8 +20,8 @@ class ItemTy8EffectController : public engine::Component, public core::IMessageH
   void OnEnable() override;
   void OnDisable() override;
 
-  const data::ItemType8Config* it8c_ = nullptr;
-  engine::Ref<engine::Object> go1_, go2_;  // the plain badge and the lit one
+  const data::ItemType8Config* it8c = nullptr;
+  engine::Ref<engine::Object> go1, go2;  // the plain badge and the lit one
 };
 
 }  // namespace board

@@ -84,7 +84,8 @@ void InfoDetailController::ResetData() {
   txtInfoDes->SetText(Description());
   txtInfoDes->Owner().SetActive(true);
   if (IsBubble(*iid)) return iid->ID == kLuckyGiftItem ? OfferLuckyGift() : OfferBubble();
-  if (!cobwebbed) OfferActions();
+  if (cobwebbed) return PriceCobweb();
+  OfferActions();
 }
 
 std::string InfoDetailController::Name() const {
@@ -130,6 +131,13 @@ void InfoDetailController::OfferBubble() {
   btnUnlock->SetActive(true);
   btnUnlockBubbleAds->SetActive(!isDoingTut && UnlockCost <= kDearestBubbleForVideo && ConsiderVideo(kBubbleAd));
   ShowBubbleCountdown();
+}
+
+// A cobweb goes when its twin is merged onto it. The price is kept ready for an unlock, which no button offers.
+void InfoDetailController::PriceCobweb() {
+  UnlockCost = CobwebPrice(*idb);
+  ShowPrice(*txtUnlockCost, UnlockCost);
+  txtbtnUnlockCooldown->SetKey("txt_Unlock");
 }
 
 void InfoDetailController::ShowBubbleCountdown() {
@@ -193,15 +201,17 @@ void InfoDetailController::CheckRechargeTutorial() {
   }
 }
 
-void InfoDetailController::SetActiveRechargeButton(Object& button, bool active) {
+void InfoDetailController::SetActiveRechargeButton(Object& button, bool& pulsing, bool active) {
   constexpr float kPulseScale = 1.2f, kPulseSeconds = 0.1f;
   if (!active) {
+    pulsing = false;
     button.Scaled(1).StopTweens();
     return button.SetActive(false);
   }
-  if (button.ActiveSelf() && !pulse_) {
-    pulse_ = Animate(button).ScaleTo(kPulseScale, kPulseSeconds).Then([this, &button] {
-      pulse_ = Animate(button).ScaleTo(1.f, kPulseSeconds);
+  if (button.ActiveSelf() && !pulsing) {
+    pulsing = true;
+    Animate(button).ScaleTo(kPulseScale, kPulseSeconds).Then([this, &button, &pulsing] {
+      Animate(button).ScaleTo(1.f, kPulseSeconds).Then([&pulsing] { pulsing = false; });
     });
   }
   HideAllButton();

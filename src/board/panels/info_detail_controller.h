@@ -1,5 +1,6 @@
 // The strip under the board. It describes the selected item and offers what can be done with it: sell and undo, use,
-// open, hurry, and free from a bubble. A video's reward goes to the item it was started for, whatever shows by then.
+// open, hurry, and free from a bubble. It can also free a cobweb for gems, though none of its buttons offers that.
+// A video's reward goes to the item it was started for, whatever shows by then.
 #pragma once
 
 #include "board/items/item.h"
@@ -53,14 +54,18 @@ class InfoDetailController : public engine::Component, public core::ITimer {
   std::string Description() const;
   void OfferLuckyGift();
   void OfferBubble();
+  void PriceCobweb();
   void OfferActions();
   void OfferDisposal();
   void OfferRecharge(std::string_view titleKey, int price);
   void ChooseRechargeButton();
   void CheckRechargeTutorial();
-  void SetActiveBtnRechargeOrSpeedUp(bool active) { SetActiveRechargeButton(*btnRechargeOrSpeedUp, active); }
-  void SetActiveBtnRechargeAds(bool active) { SetActiveRechargeButton(*btnRechargeAds, active); }
-  void SetActiveRechargeButton(engine::Object& button, bool active);
+  void SetActiveBtnRechargeOrSpeedUp(bool active) {
+    SetActiveRechargeButton(*btnRechargeOrSpeedUp, isDoRechargeOrSpeedUpEffect, active);
+  }
+  void SetActiveBtnRechargeAds(bool active) { SetActiveRechargeButton(*btnRechargeAds, isDoRechargeAds, active); }
+  // Showing a button that already shows pulses it, unless it is pulsing already.
+  void SetActiveRechargeButton(engine::Object& button, bool& pulsing, bool active);
   // 0 shows as free.
   void SetSpeedUpCost(int gems);
   int ChargePrice() const;
@@ -75,6 +80,9 @@ class InfoDetailController : public engine::Component, public core::ITimer {
   // Keeps the bubble on show from bursting, and answers how to let go of it.
   std::function<void()> HoldBubble();
   void FreeBubble(const data::ItemPtr& bubble);
+  void FreeCobweb(const data::ItemPtr& item);
+  // Shows a bubble or cobweb's item, free now.
+  void SetFree(const data::ItemPtr& item, IItem& view);
   void OnEarnLuckyGift(const data::ItemPtr& gift);
   engine::Sequence DelayEarnLuckyGift();
 
@@ -83,7 +91,7 @@ class InfoDetailController : public engine::Component, public core::ITimer {
   int Cost = 0, UnlockCost = 0;  // gems, to speed up and to unlock
   bool isDoingTut = false;       // a tutorial's price is showing
   bool isAdsUnlockLuckyGift = false;
-  engine::Ref<engine::Tween> pulse_;
+  bool isDoRechargeOrSpeedUpEffect = false, isDoRechargeAds = false;  // the button is pulsing
 };
 
 }  // namespace board

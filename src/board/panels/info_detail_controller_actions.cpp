@@ -165,7 +165,12 @@ void InfoDetailController::RechargeByVideo(const ItemPtr& item) {
 }
 
 void InfoDetailController::OnBtnUnlockClick() {
-  if (!View() || !IsBubble(*iid) || !PayGems(UnlockCost, "gem_spend_bubble_break")) return;
+  if (!View()) return;
+  if (iid->ITEM_STATUS == ITEM_STATUS::COBWEBBED) {
+    if (PayGems(UnlockCost, "gem_spend_coweb_break")) FreeCobweb(iid);
+    return;
+  }
+  if (!IsBubble(*iid) || !PayGems(UnlockCost, "gem_spend_bubble_break")) return;
   if (iid->ID != kLuckyGiftItem) return FreeBubble(iid);
   isAdsUnlockLuckyGift = false;
   OnEarnLuckyGift(ItemPtr(iid));
@@ -199,12 +204,25 @@ void InfoDetailController::FreeBubble(const ItemPtr& bubble) {
   ItemController::AllowAnotherBubble(bubble->ID);
   restaurant::CountMission(restaurant::mission::kOpenBubble);
   Hub().RemoveListBubbleID(bubble->ID);
-  bubble->ITEM_STATUS = ITEM_STATUS::NONE;
-  view->SetUpData(bubble);
-  view->DOSpawnAnimation();
-  view->SetActiveItemEff(ITEM_EFFECT::goSelected, Board().CurrentSelectedItem == view);
   BurstFoam(view->GetTransform());
-  ReSetUpData(bubble);
+  SetFree(bubble, *view);
+}
+
+// Unlike a bubble, a cobweb counts for no mission and was never on the list of bubbles.
+void InfoDetailController::FreeCobweb(const ItemPtr& item) {
+  const Ref<IItem> view = ViewOf(item);
+  if (!view) return;
+  core::PlaySound("sfx_cowebbed_break");
+  BurstSparkles(view->GetTransform());
+  SetFree(item, *view);
+}
+
+void InfoDetailController::SetFree(const ItemPtr& item, IItem& view) {
+  item->ITEM_STATUS = ITEM_STATUS::NONE;
+  view.SetUpData(item);
+  view.DOSpawnAnimation();
+  view.SetActiveItemEff(ITEM_EFFECT::goSelected, Board().CurrentSelectedItem == &view);
+  ReSetUpData(item);
   core::Send(KeshMessageType::OnItemOnBoardChange);
   State().CheckTaskNotification();
 }

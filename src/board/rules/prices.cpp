@@ -7,10 +7,14 @@ namespace board {
 namespace {
 
 constexpr int kItemCostPerGem = 25;
+// A cobweb holds on harder than a bubble.
+constexpr int kCobwebToBubble = 7;
 
 }  // namespace
 
 int BubblePrice(const data::ItemDataBase& row) { return std::max(1, row.Cost / kItemCostPerGem); }
+
+int CobwebPrice(const data::ItemDataBase& row) { return std::max(1, kCobwebToBubble * (row.Cost / kItemCostPerGem)); }
 
 int SpeedUpPrice(double secondsLeft, int period, int fullPrice) {
   if (period == 0) return 1;

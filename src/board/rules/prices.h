@@ -9,6 +9,7 @@ inline constexpr int kLuckyGiftGems = 10;
 
 // In gems.
 int BubblePrice(const data::ItemDataBase& row);
+int CobwebPrice(const data::ItemDataBase& row);
 // The share of `fullPrice` that the rest of a wait is worth, rounded down and never below 1.
 int SpeedUpPrice(double secondsLeft, int period, int fullPrice);
 

@@ -31,32 +31,32 @@ float PinchScale(const Finger& one, const Finger& other) {
 }  // namespace
 
 void VirtualCameraPinchScale::OnAwake() {
-  virtualCamera_ = Owner().Get<engine::Camera>();
-  originCameraSize_ = targetCameraSize_ = virtualCamera_->orthographicSize;
+  virtualCamera = Owner().Get<engine::Camera>();
+  originCameraSize = targetCameraSize = virtualCamera->orthographicSize;
 }
 
 void VirtualCameraPinchScale::OnUpdate() {
   const std::vector<const Finger*> fingers = FingersTakingPart(addedFingers_);
-  const bool pinching = fingers.size() == 2, wasPinching = lastFingerCount_ == 2;
-  lastFingerCount_ = fingers.size();
-  float& size = virtualCamera_->orthographicSize;
+  const bool pinching = fingers.size() == 2, wasPinching = lastFingerCount == 2;
+  lastFingerCount = fingers.size();
+  float& size = virtualCamera->orthographicSize;
 
   if (const float pinch = pinching ? PinchScale(*fingers[0], *fingers[1]) : 1; pinch != 1) {
-    Aim(targetCameraSize_ * std::pow(pinch, sensitivity), kLeastPinched, kMostPinched);
-    size = engine::Lerp(size, targetCameraSize_, kPinchCatchUp);
+    Aim(targetCameraSize * std::pow(pinch, sensitivity), kLeastPinched, kMostPinched);
+    size = engine::Lerp(size, targetCameraSize, kPinchCatchUp);
     return;
   }
   const float notches = engine::Input().WorldWheel();
   if ((wasPinching && !pinching) || notches != 0) {
-    Aim(targetCameraSize_ * std::pow(kSizePerWheelNotch, notches), kLeastAtRest, kMostAtRest);
+    Aim(targetCameraSize * std::pow(kSizePerWheelNotch, notches), kLeastAtRest, kMostAtRest);
   }
-  const float settled = static_cast<float>(engine::Time().Game() - timeStamp_) * damping;
-  if (settled < 1) size = engine::Lerp(size, targetCameraSize_, std::max(settled, 0.f));
+  const float settled = static_cast<float>(engine::Time().Game() - timeStamp) * damping;
+  if (settled < 1) size = engine::Lerp(size, targetCameraSize, std::max(settled, 0.f));
 }
 
 void VirtualCameraPinchScale::Aim(float size, float least, float most) {
-  targetCameraSize_ = std::clamp(size, least * originCameraSize_, most * originCameraSize_);
-  timeStamp_ = engine::Time().Game();
+  targetCameraSize = std::clamp(size, least * originCameraSize, most * originCameraSize);
+  timeStamp = engine::Time().Game();
 }
 
 }  // namespace restaurant

@@ -11,8 +11,11 @@ namespace restaurant {
 class VirtualCameraPinchScale : public engine::Component {
  public:
   // The power to which a pinch is raised: below zero, spreading the fingers brings things closer.
-  float sensitivity = 1;
-  float damping = 1;  // the settling takes 1 / damping seconds
+  float Sensitivity() const { return sensitivity; }
+  void SetSensitivity(float power) { sensitivity = power; }
+  // The settling takes 1 / Damping() seconds.
+  float Damping() const { return damping; }
+  void SetDamping(float rate) { damping = rate; }
 
   // Lets a finger take part although it came down on the interface.
   void AddFinger(int finger) { addedFingers_.insert(finger); }
@@ -24,11 +27,12 @@ class VirtualCameraPinchScale : public engine::Component {
   void OnUpdate() override;
   void Aim(float size, float least, float most);
 
-  engine::Ref<engine::Camera> virtualCamera_;
-  float originCameraSize_ = 10, targetCameraSize_ = 10;
-  double timeStamp_ = 0;
+  float sensitivity = 1, damping = 1;
+  engine::Ref<engine::Camera> virtualCamera;
+  float originCameraSize = 10, targetCameraSize = 10;
+  double timeStamp = 0;
   std::set<int> addedFingers_;
-  size_t lastFingerCount_ = 0;
+  size_t lastFingerCount = 0;
 };
 
 }  // namespace restaurant

@@ -38,10 +38,10 @@ engine::Sequence CharacterAI::SetOff() {
 }
 
 void CharacterAI::OnUpdate() {
-  if (isMovementLocked_) return;
-  if (engine::Time().Game() - timeStamp_ > randomActThreshold_) {
-    randomActThreshold_ = engine::Random().Between(kShortestActGap, kLongestActGap);
-    timeStamp_ = engine::Time().Game();
+  if (isMovementLocked) return;
+  if (engine::Time().Game() - timeStamp > randomActThreshold) {
+    randomActThreshold = engine::Random().Between(kShortestActGap, kLongestActGap);
+    timeStamp = engine::Time().Game();
     characterAnimator->SetTrigger(ACT);
   }
   ShowMovement(aIPath->Velocity());
@@ -91,7 +91,7 @@ void CharacterAI::LockBeside(Vec2 furniture) {
   Owner().position = target->position = TheSite().NearestWalkable(furniture);
   characterAnimator->ResetTrigger();
   characterAnimator->SetFloat(SPEED, 0);  // or she would go on walking on the spot
-  isMovementLocked_ = true;
+  isMovementLocked = true;
 }
 
 void CharacterAI::TurnTowards(Vec2 furniture) {
@@ -100,7 +100,7 @@ void CharacterAI::TurnTowards(Vec2 furniture) {
 }
 
 void CharacterAI::Unlock() {
-  isMovementLocked_ = false;
+  isMovementLocked = false;
   aIPath->canMove = true;
 }
 

@@ -40,9 +40,9 @@ class CharacterAI : public engine::Component, public Walker, public core::IMessa
   void Unlock();
   engine::Vec2 WorldPositionOf(const engine::Object& object) const;
 
-  bool isMovementLocked_ = false;
-  double timeStamp_ = 0;  // of the last act
-  float randomActThreshold_ = 8;
+  bool isMovementLocked = false;
+  double timeStamp = 0;  // of the last act
+  float randomActThreshold = 8;
 };
 
 }  // namespace restaurant

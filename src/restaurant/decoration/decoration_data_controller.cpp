@@ -41,7 +41,7 @@ Sequence DecorationDataController::ListenFromNextFrame() {
 }
 
 void DecorationDataController::LoadData() {
-  for (const DecorationData& row : dataDecorationCollection_->decorationsCollection) {
+  for (const DecorationData& row : dataDecorationCollection->decorationsCollection) {
     if (!GetDecorationState(row.id)) Hub().gameData.decorationStates.emplace_back(row);
   }
 }
@@ -53,7 +53,7 @@ DecorationState* DecorationDataController::GetDecorationState(int id) const {
 }
 
 const DecorationData& DecorationDataController::GetDecorationData(int id) const {
-  const std::vector<DecorationData>& rows = dataDecorationCollection_->decorationsCollection;
+  const std::vector<DecorationData>& rows = dataDecorationCollection->decorationsCollection;
   const auto found = std::ranges::find(rows, id, &DecorationData::id);
   return found == rows.end() ? rows.at(0) : *found;
 }
@@ -96,12 +96,12 @@ Sequence DecorationDataController::GoToRestaurant() {
 }
 
 Sequence DecorationDataController::OpenTaskDetail(const data::GameTask* task) {
-  waitForLoading_ = shell::SceneController::Instance()->currentScene.name == shell::kMergeScene;
+  waitForLoading = shell::SceneController::Instance()->currentScene.name == shell::kMergeScene;
   co_await GoToRestaurant();
   LookAt(task->FunitureID);
   const engine::Ref blocker = engine::Instantiate(kBlocker);
-  if (!waitForLoading_) co_await engine::RealSeconds(kLookSeconds);
-  while (waitForLoading_) co_await engine::RealSeconds(kPollSeconds);
+  if (!waitForLoading) co_await engine::RealSeconds(kLookSeconds);
+  while (waitForLoading) co_await engine::RealSeconds(kPollSeconds);
   // It has gone with the restaurant if the player had just pressed Play.
   if (!blocker) co_return;
   TaskDetailPanel::Spawn(*task);

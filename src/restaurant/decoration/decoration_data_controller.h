@@ -36,7 +36,7 @@ class DecorationDataController : public engine::Singleton<DecorationDataControll
   // Looks at the task's piece, and then opens its detail.
   void ShowTaskDetail(const data::GameTask& task) { RunAsync(OpenTaskDetail(&task)); }
 
-  void Handle(const core::Message&) override { waitForLoading_ = false; }
+  void Handle(const core::Message&) override { waitForLoading = false; }
 
  private:
   void OnStart() override { Run(ListenFromNextFrame()); }
@@ -46,8 +46,8 @@ class DecorationDataController : public engine::Singleton<DecorationDataControll
   engine::Sequence OpenTaskDetail(const data::GameTask* task);
   void ReportChoice(int id, int skin);
 
-  data::Table<data::DecorationCollection> dataDecorationCollection_{"decoration_data"};
-  bool waitForLoading_ = false;
+  data::Table<data::DecorationCollection> dataDecorationCollection{"decoration_data"};
+  bool waitForLoading = false;
 };
 
 inline DecorationDataController& Decorations() { return *DecorationDataController::Instance(); }

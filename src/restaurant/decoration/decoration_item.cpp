@@ -80,13 +80,13 @@ void DecorationItem::Handle(const core::Message& message) {
     case KeshMessageType::OnDecorationStateEnable: ShowRenovateBubble(); break;
     case KeshMessageType::OnDecorationStateDisable:
       if (decorationBubble) decorationBubble->SetActive(false);
-      if (isFocus_) SetFocus(false);
+      if (isFocus) SetFocus(false);
       break;
     case KeshMessageType::OnTutorial10000000:
       if (id == kFirstPiece) Run(CelebrateTask(kTutorialCelebrationSeconds));
       break;
     case KeshMessageType::ShowTaskPopUp:
-      shouldShowTaskBubble_ = true;
+      shouldShowTaskBubble = true;
       Init(kNoPiece);
       break;
     case KeshMessageType::HideTaskPopUp: HideTaskBubble(); break;
@@ -105,7 +105,7 @@ void DecorationItem::Handle(const core::Message& message) {
 void DecorationItem::Init(int furnitureId) {
   const data::PlayerLevelData* level = CurrentLevel();
   if (!level) return HideTaskBubble();
-  if (!shouldShowTaskBubble_) return;
+  if (!shouldShowTaskBubble) return;
 
   const bool wasShown = taskBubble->Active();
   const bool isNext = level->FunitureID.find(std::to_string(id)) != std::string::npos;
@@ -121,7 +121,7 @@ void DecorationItem::Init(int furnitureId) {
 }
 
 void DecorationItem::HideTaskBubble() {
-  shouldShowTaskBubble_ = false;
+  shouldShowTaskBubble = false;
   taskBubble->SetActive(false);
 }
 
@@ -153,13 +153,13 @@ Sequence DecorationItem::HandleFurnitureFocus(core::Message message) {
 }
 
 Sequence DecorationItem::ChangeSkin(int skin, bool shouldPlayAppear) {
-  if (skin_ == skin && activeSkin_) co_return;
+  if (skin_ == skin && activeSkin) co_return;
   skin_ = skin;
-  const Ref<Object> old = activeSkin_;
+  const Ref<Object> old = activeSkin;
   if (old) co_await TakeAway(old, shouldPlayAppear);
   const std::optional<engine::Template> visual = co_await engine::Catalogue().Load(VisualKey(id, skin));
   // Another swap has begun meanwhile, and finishing both would leave two visuals.
-  if (skin_ != skin || (activeSkin_ && activeSkin_ != old)) co_return;
+  if (skin_ != skin || (activeSkin && activeSkin != old)) co_return;
   if (visual) ShowVisual(*visual, shouldPlayAppear);
   if (old) old->DestroyAfter(shouldPlayAppear ? kTileMapOverlapSeconds : 0);
 }
@@ -179,12 +179,12 @@ Sequence DecorationItem::TakeAway(Ref<Object> visual, bool shouldPlayAppear) {
 }
 
 void DecorationItem::ShowVisual(const engine::Template& visual, bool shouldPlayAppear) {
-  activeSkin_ = engine::Instantiate(visual, Owner());
-  for (const auto& animator : activeSkin_->GetAllInChildren<Animator>())
+  activeSkin = engine::Instantiate(visual, Owner());
+  for (const auto& animator : activeSkin->GetAllInChildren<Animator>())
     animator->Play(shouldPlayAppear ? "Appear" : "Idle");
-  SetFocus(isFocus_);
-  if (shouldPlayAppear) PlayParticles(*activeSkin_);
-  if (const auto selectable = activeSkin_->Get<FingerSelectable>()) {
+  SetFocus(isFocus);
+  if (shouldPlayAppear) PlayParticles(*activeSkin);
+  if (const auto selectable = activeSkin->Get<FingerSelectable>()) {
     selectable->onSelected.Connect(*this, &DecorationItem::OnSelect);
     selectable->onDeselected.Connect(*this, &DecorationItem::OnDeselected);
   }
@@ -218,14 +218,14 @@ engine::Sequence DecorationItem::ShowSkinInBubble(int skin) {
 }
 
 void DecorationItem::SetFocus(bool focus) {
-  isFocus_ = focus;
-  if (!activeSkin_) return;
-  for (const auto& animator : activeSkin_->GetAllInChildren<Animator>()) animator->SetBool(IS_FOCUS, focus);
+  isFocus = focus;
+  if (!activeSkin) return;
+  for (const auto& animator : activeSkin->GetAllInChildren<Animator>()) animator->SetBool(IS_FOCUS, focus);
 }
 
 bool DecorationItem::AcceptTap() {
-  if (Now() - btnTimeStamp_ < kTapGuardSeconds) return false;
-  btnTimeStamp_ = Now();
+  if (Now() - btnTimeStamp < kTapGuardSeconds) return false;
+  btnTimeStamp = Now();
   return true;
 }
 
@@ -248,34 +248,34 @@ void DecorationItem::OnClickTaskBtn() {
 }
 
 void DecorationItem::OnSelect(engine::Vec2 finger) {
-  currentFinger_ = finger;
-  if (isSelected_ || Now() - timeStamp_ <= holdTrigger) return;
-  isSelected_ = true;
-  timeStamp_ = Now();
+  currentFinger = finger;
+  if (isSelected || Now() - timeStamp <= holdTrigger) return;
+  isSelected = true;
+  timeStamp = Now();
 }
 
 void DecorationItem::OnDeselected(engine::Vec2) {
   EndPress();
-  timeStamp_ = Now();
+  timeStamp = Now();
 }
 
 void DecorationItem::OnUpdate() {
-  if (!isSelected_) return;
+  if (!isSelected) return;
   // A slow pinch on the floor is no wish to change it.
   if (engine::Input().Fingers().size() > 1) return EndPress();
-  const double held = Now() - timeStamp_;
+  const double held = Now() - timeStamp;
   if (held > holdDuration) {
     EndPress();
     OnClickRenovateBtn();
-  } else if (held > holdTrigger && !activeFingerHold_) {
-    activeFingerHold_ = engine::Instantiate(fingerHold, Owner());
-    activeFingerHold_->SetScreenPosition(currentFinger_ + kAboveFinger);
+  } else if (held > holdTrigger && !activeFingerHold) {
+    activeFingerHold = engine::Instantiate(fingerHold, Owner());
+    activeFingerHold->SetScreenPosition(currentFinger + kAboveFinger);
   }
 }
 
 void DecorationItem::EndPress() {
-  isSelected_ = false;
-  if (activeFingerHold_) activeFingerHold_->Destroy();
+  isSelected = false;
+  if (activeFingerHold) activeFingerHold->Destroy();
 }
 
 int DecorationItem::SavedSkin() const {

@@ -65,11 +65,11 @@ class DecorationItem : public engine::Component, public core::IMessageHandle {
   int SavedSkin() const;
 
   int skin_ = 0;
-  engine::Ref<engine::Object> activeSkin_, activeFingerHold_;
-  bool shouldShowTaskBubble_ = true;
-  bool isSelected_ = false, isFocus_ = false;
-  engine::Vec2 currentFinger_;
-  double timeStamp_ = 0, btnTimeStamp_ = 0, skinDueAt_ = 0;
+  engine::Ref<engine::Object> activeSkin, activeFingerHold;
+  bool shouldShowTaskBubble = true;
+  bool isSelected = false, isFocus = false;
+  engine::Vec2 currentFinger;
+  double timeStamp = 0, btnTimeStamp = 0, skinDueAt_ = 0;
 };
 
 // Writes the level's done tasks over all its tasks, such as "3/5", and follows claims and level-ups.

@@ -91,7 +91,7 @@ void NewTaskUIItemController::SetUpData(const data::GameTask& task) {
 }
 
 void NewTaskUIItemController::SetBaseScore() {
-  if (const std::optional<int> place = PlaceOf(gameTask->TaskID)) taskScore_ = kBaseScore - *place;
+  if (const std::optional<int> place = PlaceOf(gameTask->TaskID)) _taskScore = kBaseScore - *place;
 }
 
 void NewTaskUIItemController::ShowRewards() {
@@ -134,7 +134,7 @@ size_t NewTaskUIItemController::TickConditions() {
 }
 
 bool NewTaskUIItemController::CheckCanCompleteTask() {
-  Score = taskScore_ + kScorePerMetRow * static_cast<int>(TickConditions());
+  Score = _taskScore + kScorePerMetRow * static_cast<int>(TickConditions());
   Play(isFinish ? "happy" : "idle");
   if (!isFinish) return false;
   Score += kFinishableScore;

@@ -56,7 +56,7 @@ class NewTaskUIItemController : public engine::Component {
   // Answers how many rows are met.
   size_t TickConditions();
 
-  int taskScore_ = 0;
+  int _taskScore = 0;
   bool serving_ = false;
 };
 

@@ -63,7 +63,7 @@ void AddCamera(Object& world, Vec2 position) {
   camera.position = position;
   camera.orthographicSize = kCameraSize;
   world.Add<CameraFurnitureFocus>().speed = kCameraSpeed;
-  world.Add<VirtualCameraPinchScale>().sensitivity = -1;
+  world.Add<VirtualCameraPinchScale>().SetSensitivity(-1);
   world.Add<CharacterVirtualCameraAssign>();
 }
 
