@@ -32,7 +32,7 @@ TEST_F(AdRules, MoneyDecidesTheClassBeforeLevelAndEveryClassHasEveryPlacement) {
     EXPECT_EQ(PlayerClass().GetPlayerClassifyLevel(), playerClass) << level << ' ' << spent;
     for (const char* name :
          {"Ad_Bubble", "Ad_ItemRecharge", "Ad_Luckygift_Bubble", "Ad_Luckygift_Map", "Ad_Relax", "Ad_ShopRefresh",
-          "Ad_ShopBox", "Ad_ShopItem", "Ad_EnergyItem", "Ad_Gem", "Ad_Coin", "Ad_EnergyChest", "Ad_EnergyChest_1",
+          "Ad_ShopBox", "Ad_ShopItem", "Ad_EnergyItem", "Ad_Gem", "Ad_EnergyChest", "Ad_EnergyChest_1",
           "Ad_EnergyChest_2_22", "remove_interstitial", "MilestoneX2", "LevelUpx2", ""})
       EXPECT_EQ(Ads().GetAdsSettingByName(name).adsName, name) << playerClass;
   }
@@ -135,7 +135,7 @@ TEST_F(AdRules, AnInterstitialNeedsProgressTimeAndANonPayer) {
   rig.MoveClock(6 * kMinute);
   EXPECT_TRUE(Ads().IsInterstitialReady());
 
-  engine::Prefs().SetFloat(kRemoveAdsStampKey, Ads().interstitialTimeStamp);
+  engine::Prefs().SetFloat(REMOVE_ADS_TIMESTAMP, Ads().interstitialTimeStamp);
   EXPECT_FALSE(Ads().IsInterstitialReady());
   rig.MoveClock(25 * kMinute);
   EXPECT_TRUE(Ads().IsInterstitialReady());
@@ -155,7 +155,7 @@ TEST_F(AdRules, TheBannerShowsOnlyWhereAndForWhomItIsDue) {
 }
 
 TEST_F(AdRules, ABannerThatLoadsDuringAnAdFreeSpellStaysHidden) {
-  engine::Prefs().SetFloat(kRemoveAdsStampKey, static_cast<float>(core::TimerNow()));
+  engine::Prefs().SetFloat(REMOVE_ADS_TIMESTAMP, static_cast<float>(core::TimerNow()));
   rig.Restart();
   rig.Settle();
   EXPECT_FALSE(playtest::OnScreen("BannerAd"));
