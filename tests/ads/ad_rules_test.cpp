@@ -161,6 +161,32 @@ TEST_F(AdRules, ABannerThatLoadsDuringAnAdFreeSpellStaysHidden) {
   EXPECT_FALSE(playtest::OnScreen("BannerAd"));
 }
 
+// Keeps what the last OnBannerStateChange said, which the menus go by to make room for the banner.
+struct BannerListener : engine::Component, core::IMessageHandle {
+  void OnAwake() override { core::Subscribe(core::KeshMessageType::OnBannerStateChange, *this); }
+  void OnDestroy() override { core::Unsubscribe(core::KeshMessageType::OnBannerStateChange, *this); }
+  void Handle(const core::Message& message) override { said = message.Bool(0); }
+  std::optional<bool> said;
+};
+
+TEST(Banner, AskedForBeforeItHasLoadedItLoadsAndThenStaysOnlyWhereDue) {
+  for (const bool due : {true, false}) {
+    test::AdsRig rig(R"({"sandbox": {"ads": {"banner": "noFill"}}})");
+    data::Hub().gameData.Level = 30;
+    const BannerListener& listener = rig.NewWidget().Owner().Add<BannerListener>();
+    engine::Settings().Overlay(R"({"sandbox": {"ads": {"banner": "succeed"}}})", "the test");
+    engine::Find<IronSourceAdsController>()->ShowBanner();
+    Ads().activeBanner = due;
+    rig.Frame();
+    EXPECT_FALSE(playtest::OnScreen("BannerAd"));
+    EXPECT_FALSE(Ads().IsBannerShowwed());
+    rig.Wait(1);
+    EXPECT_EQ(playtest::OnScreen("BannerAd"), due) << due;
+    EXPECT_EQ(Ads().IsBannerShowwed(), due) << due;
+    EXPECT_EQ(listener.said, due) << due;
+  }
+}
+
 const std::string kStreamStart = "\0\x01\0\0\0\xff\xff\xff\xff\x01\0\0\0\0\0\0\0\x06\x01\0\0\0"s;
 
 TEST(StringStream, KeepsItsByteLayoutAndIgnoresAnOldTail) {
