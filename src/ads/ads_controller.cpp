@@ -133,7 +133,7 @@ void AdsController::ShowVideoReward(Callback onUserEarnedReward, Callback onAdCl
 
 // A clock that is set back does not stretch the spell without end.
 bool AdsController::IsAdFree() const {
-  return std::abs(Now() - engine::Prefs().GetFloat(kRemoveAdsStampKey)) < kAdFreeSeconds;
+  return std::abs(Now() - engine::Prefs().GetFloat(REMOVE_ADS_TIMESTAMP)) < kAdFreeSeconds;
 }
 
 bool AdsController::IsInterstitialReady() const {

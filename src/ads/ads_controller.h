@@ -10,7 +10,7 @@ namespace ads {
 
 inline constexpr std::string_view kAdsDataFile = "ads_data.dat";
 // The preference, a float, with the time at which the player last earned a spell without ads.
-inline constexpr std::string_view kRemoveAdsStampKey = "removeads_timestamp";
+inline constexpr std::string_view REMOVE_ADS_TIMESTAMP = "removeads_timestamp";
 inline constexpr int kAdFreeSeconds = 1800;
 
 // The counter of one placement.

@@ -32,7 +32,7 @@ TEST_F(AdRules, MoneyDecidesTheClassBeforeLevelAndEveryClassHasEveryPlacement) {
     EXPECT_EQ(PlayerClass().GetPlayerClassifyLevel(), playerClass) << level << ' ' << spent;
     for (const char* name :
          {"Ad_Bubble", "Ad_ItemRecharge", "Ad_Luckygift_Bubble", "Ad_Luckygift_Map", "Ad_Relax", "Ad_ShopRefresh",
-          "Ad_ShopBox", "Ad_ShopItem", "Ad_EnergyItem", "Ad_Gem", "Ad_Coin", "Ad_EnergyChest", "Ad_EnergyChest_1",
+          "Ad_ShopBox", "Ad_ShopItem", "Ad_EnergyItem", "Ad_Gem", "Ad_EnergyChest", "Ad_EnergyChest_1",
           "Ad_EnergyChest_2_22", "remove_interstitial", "MilestoneX2", "LevelUpx2", ""})
       EXPECT_EQ(Ads().GetAdsSettingByName(name).adsName, name) << playerClass;
   }
@@ -135,7 +135,7 @@ TEST_F(AdRules, AnInterstitialNeedsProgressTimeAndANonPayer) {
   rig.MoveClock(6 * kMinute);
   EXPECT_TRUE(Ads().IsInterstitialReady());
 
-  engine::Prefs().SetFloat(kRemoveAdsStampKey, Ads().interstitialTimeStamp);
+  engine::Prefs().SetFloat(REMOVE_ADS_TIMESTAMP, Ads().interstitialTimeStamp);
   EXPECT_FALSE(Ads().IsInterstitialReady());
   rig.MoveClock(25 * kMinute);
   EXPECT_TRUE(Ads().IsInterstitialReady());
@@ -155,10 +155,36 @@ TEST_F(AdRules, TheBannerShowsOnlyWhereAndForWhomItIsDue) {
 }
 
 TEST_F(AdRules, ABannerThatLoadsDuringAnAdFreeSpellStaysHidden) {
-  engine::Prefs().SetFloat(kRemoveAdsStampKey, static_cast<float>(core::TimerNow()));
+  engine::Prefs().SetFloat(REMOVE_ADS_TIMESTAMP, static_cast<float>(core::TimerNow()));
   rig.Restart();
   rig.Settle();
   EXPECT_FALSE(playtest::OnScreen("BannerAd"));
+}
+
+// Keeps what the last OnBannerStateChange said, which the menus go by to make room for the banner.
+struct BannerListener : engine::Component, core::IMessageHandle {
+  void OnAwake() override { core::Subscribe(core::KeshMessageType::OnBannerStateChange, *this); }
+  void OnDestroy() override { core::Unsubscribe(core::KeshMessageType::OnBannerStateChange, *this); }
+  void Handle(const core::Message& message) override { said = message.Bool(0); }
+  std::optional<bool> said;
+};
+
+TEST(Banner, AskedForBeforeItHasLoadedItLoadsAndThenStaysOnlyWhereDue) {
+  for (const bool due : {true, false}) {
+    test::AdsRig rig(R"({"sandbox": {"ads": {"banner": "noFill"}}})");
+    data::Hub().gameData.Level = 30;
+    const BannerListener& listener = rig.NewWidget().Owner().Add<BannerListener>();
+    engine::Settings().Overlay(R"({"sandbox": {"ads": {"banner": "succeed"}}})", "the test");
+    engine::Find<IronSourceAdsController>()->ShowBanner();
+    Ads().activeBanner = due;
+    rig.Frame();
+    EXPECT_FALSE(playtest::OnScreen("BannerAd"));
+    EXPECT_FALSE(Ads().IsBannerShowwed());
+    rig.Wait(1);
+    EXPECT_EQ(playtest::OnScreen("BannerAd"), due) << due;
+    EXPECT_EQ(Ads().IsBannerShowwed(), due) << due;
+    EXPECT_EQ(listener.said, due) << due;
+  }
 }
 
 const std::string kStreamStart = "\0\x01\0\0\0\xff\xff\xff\xff\x01\0\0\0\0\0\0\0\x06\x01\0\0\0"s;

@@ -37,6 +37,9 @@ TEST(RewardedVideos, GrantExactlyOnceWhateverBecomesOfTheWidget) {
   }
   for (const char* event : {"af_rewarded_ad_eligible", "af_rewarded_ad_displayed", "rewardedVideo", "ads_viewed"})
     EXPECT_EQ(rig.Events(event), 3) << event;
+  EXPECT_EQ(rig.Events(R"("ad_impression","params":{"ad_platform":"sandbox","ad_source":"sandbox",)"
+                       R"("ad_unit_name":"rewardedVideo","ad_format":"personalised","currency":"USD","value":0.0})"),
+            3);
 }
 
 TEST(RewardedVideos, WaitInGameTimeAndCannotBeRestartedMeanwhile) {

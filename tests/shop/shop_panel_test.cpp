@@ -67,6 +67,30 @@ TEST(ShopPanel, EachSupplyIsHadOnceADayEvenAcrossAKill) {
   EXPECT_TRUE(OnScreen("OnClickFreeBtn"));
 }
 
+TEST(ShopPanel, WithoutAVideoATakenSupplyCanBeHadAgainForTenGemsCountedAsAView) {
+  ShopRig game({.level = 10, .options = {.settings = R"({"sandbox": {"ads": {"rewardedVideo": "noFill"}}})"}});
+  engine::Prefs().SetInt(kFirstVideoSupply, core::DateTime::Now().DayOfYear());
+  Hub().SetGem(19);
+  game.OpenShop(kItemsShop);
+  EXPECT_FALSE(OnScreen("Ad_EnergyChest/ClickWatchAd"));
+  game.Tap("Ad_EnergyChest/OnBtnGemClick");
+  EXPECT_EQ(Hub().Gem(), 9);
+  game.TakeReward();
+
+  game.KillAndRelaunch();
+  EXPECT_EQ(Hub().Gem(), 9);
+  EXPECT_EQ(game.Queued("201_7_1"), 1);
+  EXPECT_EQ(ads::Ads().GetAdsDataByName(kFirstVideoSupply).adsCount, 1);
+  EXPECT_TRUE(game.Events("spend_virtual_currency").empty());
+
+  game.OpenShop(kItemsShop);
+  game.Tap("Ad_EnergyChest/OnBtnGemClick");
+  game.Wait(1);
+  EXPECT_EQ(Hub().Gem(), 9);
+  EXPECT_EQ(game.Queued("201_7_1"), 1);
+  EXPECT_FALSE(OnScreen("RewardPanel"));
+}
+
 TEST(ShopPanel, SparesTheDrawingOfWhatItCoversOnceItHasFadedIn) {
   ShopRig game({.level = 10, .scene = shell::kDecorationScene});
   game.OpenShop(kItemsShop);
@@ -117,18 +141,18 @@ TEST(ShopPanel, ACoinPackTakesExactlyItsGemsAndThenLeadsToTheGemSection) {
 TEST(ShopPanel, FreeCoinsKeepTheirAmountUntilClaimedAndThenCoolDown) {
   ShopRig game;
   game.OpenShop(kCoinShop);
-  const std::string amount = TextOf("Ad_Coin/Amount");
+  const std::string amount = TextOf("Ad_ShopBox/Amount");
   game.KillAndRelaunch();
   const int coins = Hub().Gold();
   game.OpenShop(kCoinShop);
-  EXPECT_EQ(TextOf("Ad_Coin/Amount"), amount);
+  EXPECT_EQ(TextOf("Ad_ShopBox/Amount"), amount);
 
-  game.Tap("Ad_Coin/ClickWatchAd");
+  game.Tap("Ad_ShopBox/ClickWatchAd");
   game.TakeReward();
   EXPECT_EQ("+" + std::to_string(Hub().Gold() - coins), amount);
-  EXPECT_TRUE(OnScreen("Ad_Coin/WaitButton"));
-  game.MoveClock(ads::Ads().GetAdsCooldownSecond("Ad_Coin"));
-  game.Await("Ad_Coin/ClickWatchAd");
+  EXPECT_TRUE(OnScreen("Ad_ShopBox/WaitButton"));
+  game.MoveClock(ads::Ads().GetAdsCooldownSecond("Ad_ShopBox"));
+  game.Await("Ad_ShopBox/ClickWatchAd");
 }
 
 TEST(Shop, NoRunOfTapsOverdrawsABalanceOrRepeatsALimitedOffer) {

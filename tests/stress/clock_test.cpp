@@ -30,7 +30,7 @@ class ClockJump : public testing::TestWithParam<Jump> {
   ClockJump() {
     Hub().ActiveInfinityEnergy(kUnlimitedSeconds);
     ads::Ads().OnWatchAdsCompleted(kPlacement);
-    engine::Prefs().SetFloat(ads::kRemoveAdsStampKey, static_cast<float>(core::TimerNow()));
+    engine::Prefs().SetFloat(ads::REMOVE_ADS_TIMESTAMP, static_cast<float>(core::TimerNow()));
     shop::OfferSecondsLeft(Offer().PackID, false);
   }
 

@@ -16,7 +16,7 @@ using engine::Prefs;
 constexpr int kInterstitialsBeforeOffer = 3;
 
 void BeginAdFreeSpell() {
-  Prefs().SetFloat(kRemoveAdsStampKey, static_cast<float>(core::TimerNow()));
+  Prefs().SetFloat(REMOVE_ADS_TIMESTAMP, static_cast<float>(core::TimerNow()));
   Prefs().Save();
   Ads().interstitialCount = 0;
   core::Send(KeshMessageType::OnDataChange);

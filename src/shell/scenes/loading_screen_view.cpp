@@ -2,7 +2,9 @@
 
 #include "engine/graphics/image.h"
 #include "engine/motion/animator.h"
+#include "shell/animation/text_animation.h"
 #include "shell/kit/widgets.h"
+#include "shell/screen/small_widgets.h"
 
 namespace shell {
 namespace {
@@ -34,8 +36,13 @@ Object& BuildLoadingScreen(Object& screen) {
   BuildLogo(screen.Child("Logo").At(0, -190));
 
   Object& trough = kit::Picture(screen, "ui_trough", kBarSize + Vec2{20, 20}).Owner().Anchored(kBottom).At(0, -240);
-  kit::Text(screen, "txt_loading", kit::kBody.Sized(48), {700, 70}).Owner().Anchored(kBottom).At(0, -150).name =
-      "LoadingText";
+  Object& loading =
+      kit::Text(screen, "", kit::kBody.Sized(48), {700, 70}).Named("LoadingText").Anchored(kBottom).At(0, -150);
+  auto& dots = loading.Add<TextAnimation>();
+  dots.isUseLanguage = true;
+  dots.Label = "txt_loading";
+  Object& version = kit::Text(screen, "", kit::kBody.Sized(30).Aligned(kRight), {400, 44}).Named("VersionText");
+  version.Anchored(kBottomRight).At(-230, -40).Add<VersionText>();
   return kit::Picture(trough, "ui_bar_green", kBarSize).Owner().Pinned(kLeft).At(10, 0);
 }
 

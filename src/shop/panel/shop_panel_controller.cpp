@@ -106,8 +106,8 @@ void ShopPanelController::ShowBalances() {
 }
 
 void ShopPanelController::OnTick() {
-  if (const double left = packLifeTime + timeStampRemain_ - core::TimerNow(); left > 0) {
-    txtDailyCountdown->SetText(kit::ClockText(left));
+  if (const double deltaTimeRemain = packLifeTime + timeStampRemain_ - core::TimerNow(); deltaTimeRemain > 0) {
+    txtDailyCountdown->SetText(kit::ClockText(deltaTimeRemain));
     txtDailyCountdown2->SetText(txtDailyCountdown->Text());
   }
   goEnergyUnlimited->SetActive(Hub().IsInfinityEnergy);

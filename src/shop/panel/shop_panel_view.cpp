@@ -35,7 +35,7 @@ struct FreeCurrency {
   int min, max;
 };
 constexpr FreeCurrency kFreeGems{data::kGemKey, "Ad_Gem", "txt_free_gems", "pack_gems1", 2, 6};
-constexpr FreeCurrency kFreeCoins{data::kCoinKey, "Ad_Coin", "txt_free_coins", "pack_coins1", 40, 101};
+constexpr FreeCurrency kFreeCoins{data::kCoinKey, "Ad_ShopBox", "txt_free_coins", "pack_coins1", 40, 101};
 
 constexpr std::string_view kPiggyBank = "203_7_1", kEnergyBox = "201_7_1";
 constexpr int kGemPouchPrice = 150;
