@@ -67,8 +67,6 @@ void DataController::LoadLocalData() {
   }
   if (gameData.IIDOnBoard1.empty()) {
     AppendCopies(gameData.IIDOnBoard1, tables_.firstBoard1.Load(hooks.tables->GetFirstBoardData1()));
-    // The starting layout's ids are fixed, and one of its items may have reached the other layout before.
-    GiveEachItemItsOwnId(gameData);
   }
   LogInfo("Done LoadLocalData");
   isInitData = true;

@@ -9,7 +9,4 @@ namespace data {
 // launch, such as a count that is no number: taken for sound, it would also replace the backup.
 GameData ReadRecord(std::string_view json);
 
-// Views find their items by InstanceID, so an item that shares one with an item listed before it gets a new one.
-void GiveEachItemItsOwnId(GameData& record);
-
 }  // namespace data

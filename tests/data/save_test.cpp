@@ -1,5 +1,4 @@
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "core/utils.h"
 #include "engine/services.h"
@@ -107,29 +106,6 @@ TEST(Save, AnInvalidRecordGivesWayToTheBackup) {
   }
   EXPECT_THAT(game.Events("NoItemOnBoard"), SizeIs(1));
   EXPECT_THAT(game.Events("LevelEqual0"), SizeIs(1));
-}
-
-TEST(Save, ItemsThatShareAnIdAreToldApartWhenTheRecordIsRead) {
-  SavedGame game;
-  // The second layout is emptied, and its starting items come back on the next launch with their fixed ids, one of
-  // which an item of the first layout already has.
-  const ItemPtr first = Hub().gameData.IIDOnBoard1.front();
-  Hub().gameData.IIDOnBoard1.clear();
-  Hub().gameData.IIDOnBoard.front()->InstanceID = first->InstanceID;
-  Hub().gameData.IIDInInventory.push_back(std::make_shared<IngameItemData>(*Hub().gameData.IIDOnBoard.back()));
-  Hub().SaveData(false);
-  const std::string kept = Hub().gameData.IIDOnBoard.front()->InstanceID;
-
-  game.Relaunch();
-  const GameData& record = Hub().gameData;
-  EXPECT_EQ(record.IIDOnBoard.front()->InstanceID, kept);
-  std::set<std::string> ids;
-  size_t items = 0;
-  for (const ItemList* list : {&record.IIDOnBoard, &record.IIDOnBoard1, &record.IIDInInventory}) {
-    for (const ItemPtr& item : *list) ids.insert(item->InstanceID), ++items;
-  }
-  EXPECT_EQ(ids.size(), items);
-  EXPECT_FALSE(record.IIDOnBoard1.empty());
 }
 
 TEST(Save, ANewGameAfterLosingBothFilesIsKept) {
