@@ -177,17 +177,18 @@ void DataController::AdoptRecord(GameData record) {
 engine::Sequence DataController::OnResetLevel91() {
   co_await engine::NextFrame();
   try {
-    AdoptRecord(ReadRecord(ReadUnscrambled(engine::Platform().assets, kSaveFile, KEY)));
+    GameData record = ReadRecord(ReadUnscrambled(engine::Platform().assets, kSaveFile, KEY));
+    LogInfo("Use remote");
+    AdoptRecord(std::move(record));
   } catch (const std::exception& error) {
     LogError("Failed to load file: {}", error.what());
     co_return;
   }
-  LogInfo("Use remote");
   hooks.forceResetScene();
 }
 
 void DataController::SaveData(bool postData) {
-  shouldPostData_ |= postData;
+  shouldPostData |= postData;
   saveIsOwed_ = saveHolds_ > 0;
   if (!saveIsOwed_) WriteSave();
 }
