@@ -67,6 +67,7 @@ void DataController::LoadLocalData() {
   }
   if (gameData.IIDOnBoard1.empty()) {
     AppendCopies(gameData.IIDOnBoard1, tables_.firstBoard1.Load(hooks.tables->GetFirstBoardData1()));
+    KeepInstanceIdsApart(gameData);
   }
   LogInfo("Done LoadLocalData");
   isInitData = true;
@@ -144,6 +145,7 @@ void DataController::ResetData() {
   fresh.SaveTime = ConvertToUnixTimeNow();
   fresh.CurrentTasks = GetPlayerLevelData(1)->TaskRequire;
   fresh.ListInitItemIDs = tables_.firstDrops.Load(hooks.tables->GetFirstDropsData());
+  KeepInstanceIdsApart(fresh);
   SetGameData(std::move(fresh));
 
   ReSetListGameCurrentTasks();
