@@ -76,6 +76,9 @@ void DataController::OnTick() {
 }
 
 void DataController::PostCloudCopyWhenDue() {
+  // Like the waits of the record, this one begins again when the clock is set back, instead of holding the copy back
+  // until the clock has caught up.
+  postDataTimeStamp = std::min(postDataTimeStamp, core::TimerNow());
   if (!shouldPostData || core::TimerNow() - postDataTimeStamp <= kSecondsBetweenCloudCopies) return;
   shouldPostData = false;
   postDataTimeStamp = core::TimerNow();

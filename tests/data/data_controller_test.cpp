@@ -84,6 +84,12 @@ TEST(CloudCopy, IsPostedAtMostOnceInFifteenSeconds) {
   EXPECT_EQ(posts.times, 1);
   rig.Wait(40);
   EXPECT_EQ(posts.times, 2);
+
+  // A clock set back does not hold the next copy until it has caught up.
+  rig.MoveClock(-core::kSecondsPerHour);
+  rig.hub.SaveData(true);
+  rig.Wait(20);
+  EXPECT_EQ(posts.times, 3);
 }
 
 TEST(TimeStamps, KeepTheMomentOfTheFirstAsking) {
