@@ -29,15 +29,15 @@ void TickEach(std::vector<engine::Ref<ITimer>>& listeners) {
 
 }  // namespace
 
-void GlobalTimer::SubcribeITimer(engine::Ref<ITimer> it) { AddOnce(iTimers_, std::move(it)); }
-void GlobalTimer::UnSubcribeITimer(const engine::Ref<ITimer>& it) { std::erase(iTimers_, it); }
-void GlobalTimer::SubcribeImmortalTimer(engine::Ref<ITimer> it) { AddOnce(iImmortalTimers_, std::move(it)); }
-void GlobalTimer::UnSubcribeImmortalTimer(const engine::Ref<ITimer>& it) { std::erase(iImmortalTimers_, it); }
+void GlobalTimer::SubcribeITimer(engine::Ref<ITimer> it) { AddOnce(iTimers, std::move(it)); }
+void GlobalTimer::UnSubcribeITimer(const engine::Ref<ITimer>& it) { std::erase(iTimers, it); }
+void GlobalTimer::SubcribeImmortalTimer(engine::Ref<ITimer> it) { AddOnce(iImmortalTimers, std::move(it)); }
+void GlobalTimer::UnSubcribeImmortalTimer(const engine::Ref<ITimer>& it) { std::erase(iImmortalTimers, it); }
 
 void GlobalTimer::OnAddTime(int Value) {
   // Unlike a missed tick, a missed skip is never made up for, so nobody's leaving may cost a neighbour its turn.
-  for (const engine::Ref<ITimer>& listener : Listeners(iTimers_)) {
-    if (listener && std::ranges::find(iTimers_, listener) != iTimers_.end()) listener->OnAddTime(Value);
+  for (const engine::Ref<ITimer>& listener : Listeners(iTimers)) {
+    if (listener && std::ranges::find(iTimers, listener) != iTimers.end()) listener->OnAddTime(Value);
   }
 }
 
@@ -82,8 +82,8 @@ void GlobalTimer::Tick() {
   if (engine::Time().Scale() != 0) {
     ++UnixTimeStampNow;
     ++UnixServerTimeStampNow;
-    TickEach(iTimers_);
-    TickEach(iImmortalTimers_);
+    TickEach(iTimers);
+    TickEach(iImmortalTimers);
   }
   EndDayWhenDue();
 }

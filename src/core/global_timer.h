@@ -31,7 +31,7 @@ class GlobalTimer : public SoleManager<GlobalTimer>, public IMessageHandle {
   void UnSubcribeITimer(const engine::Ref<ITimer>& it);
   void SubcribeImmortalTimer(engine::Ref<ITimer> it);
   void UnSubcribeImmortalTimer(const engine::Ref<ITimer>& it);
-  void ClearTimers() { iTimers_.clear(); }
+  void ClearTimers() { iTimers.clear(); }
 
   // Tells the ordinary listeners of a time skip. The clock does not move.
   void OnAddTime(int Value);
@@ -61,7 +61,7 @@ class GlobalTimer : public SoleManager<GlobalTimer>, public IMessageHandle {
   void ReadDeviceClock();
   void EndDayWhenDue();
 
-  Listeners iTimers_, iImmortalTimers_;
+  Listeners iTimers, iImmortalTimers;
 };
 
 // The timer's clock, which stands still with game time.

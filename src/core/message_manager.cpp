@@ -5,18 +5,18 @@
 namespace core {
 
 void MessageManager::AddSubcriber(KeshMessageType type, engine::Ref<IMessageHandle> handle) {
-  auto& list = subcribers_[type];
+  auto& list = subcribers[type];
   if (std::ranges::find(list, handle) == list.end()) list.push_back(std::move(handle));
 }
 
 void MessageManager::RemoveSubcriber(KeshMessageType type, const IMessageHandle* handle) {
-  const auto found = subcribers_.find(type);
-  if (found != subcribers_.end()) std::erase_if(found->second, [&](const auto& entry) { return entry == handle; });
+  const auto found = subcribers.find(type);
+  if (found != subcribers.end()) std::erase_if(found->second, [&](const auto& entry) { return entry == handle; });
 }
 
 void MessageManager::SendMessage(const Message& message) {
-  const auto found = subcribers_.find(message.type);
-  if (found == subcribers_.end()) return;
+  const auto found = subcribers.find(message.type);
+  if (found == subcribers.end()) return;
   auto& list = found->second;
   for (size_t i = list.size(); i-- > 0;) {
     if (i >= list.size()) continue;

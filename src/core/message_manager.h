@@ -25,7 +25,7 @@ class MessageManager : public SoleManager<MessageManager> {
   void SendMessageWithDelay(Message message, float gameSeconds);
 
  private:
-  std::map<KeshMessageType, std::vector<engine::Ref<IMessageHandle>>> subcribers_;
+  std::map<KeshMessageType, std::vector<engine::Ref<IMessageHandle>>> subcribers;
 };
 
 void Subscribe(KeshMessageType type, IMessageHandle& handle);

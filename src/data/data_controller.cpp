@@ -61,7 +61,7 @@ void DataController::OnStart() {
   timer.dayEnded.Connect(*this, [this] {
     if (isInitData) StartNewDay();
   });
-  postDataTimeStamp_ = core::TimerNow();
+  postDataTimeStamp = core::TimerNow();
 }
 
 void DataController::OnApplicationPause(bool paused) {
@@ -76,9 +76,12 @@ void DataController::OnTick() {
 }
 
 void DataController::PostCloudCopyWhenDue() {
-  if (!shouldPostData_ || core::TimerNow() - postDataTimeStamp_ <= kSecondsBetweenCloudCopies) return;
-  shouldPostData_ = false;
-  postDataTimeStamp_ = core::TimerNow();
+  // Like the waits of the record, this one begins again when the clock is set back, instead of holding the copy back
+  // until the clock has caught up.
+  postDataTimeStamp = std::min(postDataTimeStamp, core::TimerNow());
+  if (!shouldPostData || core::TimerNow() - postDataTimeStamp <= kSecondsBetweenCloudCopies) return;
+  shouldPostData = false;
+  postDataTimeStamp = core::TimerNow();
   hooks.postCloudCopy();
 }
 

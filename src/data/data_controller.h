@@ -156,7 +156,7 @@ class DataController : public engine::Singleton<DataController>, public core::IT
   // Frees the turn if that chest has it.
   void CheckCurrentUnlockChest(std::string_view InstanceID);
 
-  void AddListBubbleID(std::string_view ID) { listBubbleID_.emplace_back(ID); }
+  void AddListBubbleID(std::string_view ID) { listBubbleID.emplace_back(ID); }
   void RemoveListBubbleID(std::string_view ID);
   bool IsContainInListBubbleID(std::string_view ID) const;
 
@@ -198,9 +198,9 @@ class DataController : public engine::Singleton<DataController>, public core::IT
 
   GameTables tables_;
   const std::string KEY;
-  std::vector<std::string> listBubbleID_;
-  bool shouldPostData_ = false;
-  double postDataTimeStamp_ = 0;
+  std::vector<std::string> listBubbleID;
+  bool shouldPostData = false;
+  double postDataTimeStamp = 0;
   int saveHolds_ = 0;
   bool saveIsOwed_ = false;
 };

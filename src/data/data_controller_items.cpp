@@ -77,9 +77,9 @@ void DataController::CheckCurrentUnlockChest(std::string_view InstanceID) {
   if (InstanceID == gameData.CurrentUnlockChest) SetCurrentUnlockChest("");
 }
 
-void DataController::RemoveListBubbleID(std::string_view ID) { core::EraseFirst(listBubbleID_, ID); }
+void DataController::RemoveListBubbleID(std::string_view ID) { core::EraseFirst(listBubbleID, ID); }
 
-bool DataController::IsContainInListBubbleID(std::string_view ID) const { return core::Contains(listBubbleID_, ID); }
+bool DataController::IsContainInListBubbleID(std::string_view ID) const { return core::Contains(listBubbleID, ID); }
 
 bool DataController::CheckGetReward(std::string_view ItemID, int /*Level*/) {
   if (!tables_.discoveries.Find(ItemID) || core::Contains(gameData.ListDiscoveryID, ItemID)) return false;

@@ -67,6 +67,7 @@ void DataController::LoadLocalData() {
   }
   if (gameData.IIDOnBoard1.empty()) {
     AppendCopies(gameData.IIDOnBoard1, tables_.firstBoard1.Load(hooks.tables->GetFirstBoardData1()));
+    KeepInstanceIdsApart(gameData);
   }
   LogInfo("Done LoadLocalData");
   isInitData = true;
@@ -144,6 +145,7 @@ void DataController::ResetData() {
   fresh.SaveTime = ConvertToUnixTimeNow();
   fresh.CurrentTasks = GetPlayerLevelData(1)->TaskRequire;
   fresh.ListInitItemIDs = tables_.firstDrops.Load(hooks.tables->GetFirstDropsData());
+  KeepInstanceIdsApart(fresh);
   SetGameData(std::move(fresh));
 
   ReSetListGameCurrentTasks();
@@ -177,17 +179,18 @@ void DataController::AdoptRecord(GameData record) {
 engine::Sequence DataController::OnResetLevel91() {
   co_await engine::NextFrame();
   try {
-    AdoptRecord(ReadRecord(ReadUnscrambled(engine::Platform().assets, kSaveFile, KEY)));
+    GameData record = ReadRecord(ReadUnscrambled(engine::Platform().assets, kSaveFile, KEY));
+    LogInfo("Use remote");
+    AdoptRecord(std::move(record));
   } catch (const std::exception& error) {
     LogError("Failed to load file: {}", error.what());
     co_return;
   }
-  LogInfo("Use remote");
   hooks.forceResetScene();
 }
 
 void DataController::SaveData(bool postData) {
-  shouldPostData_ |= postData;
+  shouldPostData |= postData;
   saveIsOwed_ = saveHolds_ > 0;
   if (!saveIsOwed_) WriteSave();
 }

@@ -15,16 +15,22 @@ GameData ReadRecord(std::string_view json) {
     RequireAmounts(*counts);
   }
   for (const KeyValue& stamp : record.ListTimeStamp) Require(std::isfinite(stamp.GetValueToDouble()), "a bad stamp");
+  for (const ItemList* items :
+       {&record.IIDOnBoard, &record.IIDOnBoard1, &record.IIDInInventory, &record.ListItemInQueue}) {
+    for (const ItemPtr& item : *items) RequireAmounts(item->DropItemPoint);
+  }
+  KeepInstanceIdsApart(record);
+  return record;
+}
+
+void KeepInstanceIdsApart(GameData& record) {
   std::set<std::string> instances;
   for (const ItemList* items :
        {&record.IIDOnBoard, &record.IIDOnBoard1, &record.IIDInInventory, &record.ListItemInQueue}) {
     for (const ItemPtr& item : *items) {
-      RequireAmounts(item->DropItemPoint);
-      // Views are found by this id, so two items must not share one.
       if (!instances.insert(item->InstanceID).second) item->InstanceID = engine::Random().Guid();
     }
   }
-  return record;
 }
 
 }  // namespace data

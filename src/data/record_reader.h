@@ -9,4 +9,7 @@ namespace data {
 // launch, such as a count that is no number: taken for sound, it would also replace the backup.
 GameData ReadRecord(std::string_view json);
 
+// Views are found by their item's InstanceID, so an item that shares one with an item before it gets a new one.
+void KeepInstanceIdsApart(GameData& record);
+
 }  // namespace data

@@ -1,4 +1,5 @@
 #include <climits>
+#include <set>
 
 #include "support/hub_rig.h"
 
@@ -83,6 +84,12 @@ TEST(CloudCopy, IsPostedAtMostOnceInFifteenSeconds) {
   EXPECT_EQ(posts.times, 1);
   rig.Wait(40);
   EXPECT_EQ(posts.times, 2);
+
+  // A clock set back does not hold the next copy until it has caught up.
+  rig.MoveClock(-core::kSecondsPerHour);
+  rig.hub.SaveData(true);
+  rig.Wait(20);
+  EXPECT_EQ(posts.times, 3);
 }
 
 TEST(TimeStamps, KeepTheMomentOfTheFirstAsking) {
@@ -160,6 +167,32 @@ TEST(Discoveries, PayOnceAndOnlyForListedItems) {
   EXPECT_THAT(rig.hub.gameData.ListDiscoveryID, IsEmpty());
   EXPECT_TRUE(rig.hub.CheckGetReward(rig.hub.DiscoveryList().front(), 1));
   EXPECT_FALSE(rig.hub.CheckGetReward(rig.hub.DiscoveryList().front(), 1));
+}
+
+TEST(Boards, EveryItemLaidFromATableHasAnIdOfItsOwn) {
+  // The second layout's remote edition reuses an id of the first layout's built-in one, and one of its own.
+  static constexpr std::string_view kTaken = "00000000000000000000000000000100";
+  HubRig rig({{"First_Board_Data1", fmt::format(R"([{{"ID": "2_1_1", "InstanceID": "{0}"}},
+                                                  {{"ID": "2_1_2", "InstanceID": "x", "Point": {{"X": 1}}}},
+                                                  {{"ID": "2_1_3", "InstanceID": "x", "Point": {{"X": 2}}}}])",
+                                                kTaken)}});
+  const auto idsAreApart = [&rig] {
+    std::set<std::string> ids;
+    for (const ItemList* layout : {&rig.hub.gameData.IIDOnBoard, &rig.hub.gameData.IIDOnBoard1}) {
+      for (const ItemPtr& item : *layout) {
+        if (!ids.insert(item->InstanceID).second) return false;
+      }
+    }
+    return ids.contains(std::string(kTaken)) && ids.contains("x");
+  };
+  EXPECT_TRUE(idsAreApart());
+
+  // An emptied second layout is laid again at the next load.
+  rig.hub.gameData.IIDOnBoard1.clear();
+  rig.hub.SaveData(false);
+  rig.hub.LoadData(false);
+  EXPECT_EQ(rig.hub.gameData.IIDOnBoard1.size(), 3u);
+  EXPECT_TRUE(idsAreApart());
 }
 
 TEST(Tables, AnUnusableRemoteTableGivesWayToTheBuiltInOne) {

@@ -24,39 +24,39 @@ void Remember(std::string_view preference, bool on) {
 
 void AudioController::OnRegistration() {
   SoleManager::OnRegistration();
-  isMusicMute_ = !Music();
-  isSfxMute_ = !SFX();
+  isMusicMute = !Music();
+  isSfxMute = !SFX();
 }
 
 void AudioController::OnStart() {
-  if (!isMusicMute_ && !musicSource_.playing) StartMusic();
+  if (!isMusicMute && !musicSource.playing) StartMusic();
 }
 
 bool AudioController::Music() const { return SwitchedOn(kMusicPreference); }
 
 void AudioController::SetMusic(bool on) {
   Remember(kMusicPreference, on);
-  isMusicMute_ = !on;
+  isMusicMute = !on;
   if (!on) {
     FadeMusicTo(0).With(engine::Ease::kOut).Then([this] { StopMusic(); });
     return;
   }
-  if (!musicSource_.playing) {
+  if (!musicSource.playing) {
     SetMusicVolume(0);
     StartMusic();
   }
-  FadeMusicTo(originVol_).With(engine::Ease::kIn);
+  FadeMusicTo(originVol).With(engine::Ease::kIn);
 }
 
 bool AudioController::SFX() const { return SwitchedOn(kSfxPreference); }
 
 void AudioController::SetSFX(bool on) {
   Remember(kSfxPreference, on);
-  isSfxMute_ = !on;
+  isSfxMute = !on;
 }
 
 void AudioController::PlaySfx(std::string_view clip) {
-  if (isSfxMute_ || !Speaker().Audible()) return;
+  if (isSfxMute || !Speaker().Audible()) return;
   if (!loaded_.contains(clip)) Load(clip, Synthesise(clip));
   if (const auto sound = loaded_.find(clip)->second) Speaker().PlayEffect(*sound, kVolume);
 }
@@ -68,15 +68,15 @@ void AudioController::PlaySoundGamePlay(std::string_view soundName) {
 }
 
 void AudioController::PlayMusic(std::string_view clip, bool isLoop) {
-  if (clip == musicSource_.clip) return;
+  if (clip == musicSource.clip) return;
   StopMusic();
-  musicSource_ = {.clip = std::string(clip), .loop = isLoop};
-  if (!isMusicMute_) StartMusic();
+  musicSource = {.clip = std::string(clip), .loop = isLoop};
+  if (!isMusicMute) StartMusic();
 }
 
 void AudioController::StartMusic() {
-  musicSource_.playing = true;
-  if (Speaker().Audible()) Run(StartMusicWhenMade(musicSource_.clip));
+  musicSource.playing = true;
+  if (Speaker().Audible()) Run(StartMusicWhenMade(musicSource.clip));
 }
 
 engine::Sequence AudioController::StartMusicWhenMade(std::string clip) {
@@ -86,26 +86,24 @@ engine::Sequence AudioController::StartMusicWhenMade(std::string clip) {
     Load(clip, samples.get());
   }
   const auto sound = loaded_.at(clip);
-  if (!sound || !musicSource_.playing || musicSource_.clip != clip) co_return;
-  Speaker().SetMusicVolume(musicSource_.volume);
-  Speaker().PlayMusic(*sound, musicSource_.loop);
+  if (!sound || !musicSource.playing || musicSource.clip != clip) co_return;
+  Speaker().SetMusicVolume(musicSource.volume);
+  Speaker().PlayMusic(*sound, musicSource.loop);
 }
 
 void AudioController::StopMusic() {
-  if (std::exchange(musicSource_.playing, false)) Speaker().StopMusic();
+  if (std::exchange(musicSource.playing, false)) Speaker().StopMusic();
 }
 
 void AudioController::SetMusicVolume(float volume) {
-  musicSource_.volume = volume;
+  musicSource.volume = volume;
   Speaker().SetMusicVolume(volume);
 }
 
 engine::Tween& AudioController::FadeMusicTo(float volume) {
   // A fade-out that was cut short must not go on to stop the music.
   StopOwnTweens();
-  return Animate()
-      .Value(musicSource_.volume, volume, kFadeSeconds, [this](float v) { SetMusicVolume(v); })
-      .InRealTime();
+  return Animate().Value(musicSource.volume, volume, kFadeSeconds, [this](float v) { SetMusicVolume(v); }).InRealTime();
 }
 
 void AudioController::Load(std::string_view clip, const Samples& samples) {

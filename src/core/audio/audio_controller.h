@@ -41,7 +41,7 @@ class AudioController : public SoleManager<AudioController> {
 
   void OnRegistration() override;
   void OnSecondInstance() override { SetEnabled(false); }
-  void OnEnable() override { originVol_ = musicSource_.volume; }
+  void OnEnable() override { originVol = musicSource.volume; }
   void OnStart() override;
   void OnDestroy() override { StopMusic(); }
 
@@ -52,9 +52,9 @@ class AudioController : public SoleManager<AudioController> {
   engine::Tween& FadeMusicTo(float volume);
   void Load(std::string_view clip, const Samples& samples);
 
-  MusicSource musicSource_;
-  bool isMusicMute_ = false, isSfxMute_ = false;
-  float originVol_ = kVolume;
+  MusicSource musicSource;
+  bool isMusicMute = false, isSfxMute = false;
+  float originVol = kVolume;
   // Nothing for a name that the library lacks.
   std::map<std::string, std::optional<platform::Sound::Clip>, std::less<>> loaded_;
 };

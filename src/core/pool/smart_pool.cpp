@@ -13,7 +13,7 @@ namespace core {
 using engine::Object;
 using engine::Template;
 
-Pool::Pool(Template recipe, int capacity) : recipe_(std::move(recipe)) { inactive_.reserve(std::max(capacity, 0)); }
+Pool::Pool(Template recipe, int capacity) : recipe_(std::move(recipe)) { inactive.reserve(std::max(capacity, 0)); }
 
 Object& Pool::Spawn(engine::Vec2 screenPosition, float degrees) {
   Object* idle = TakeIdle();
@@ -32,13 +32,13 @@ Object& Pool::Spawn(Object& parent) {
 }
 
 void Pool::Keep(Object& copy) {
-  if (std::ranges::none_of(inactive_, [&](const auto& idle) { return idle == &copy; })) inactive_.emplace_back(copy);
+  if (std::ranges::none_of(inactive, [&](const auto& idle) { return idle == &copy; })) inactive.emplace_back(copy);
 }
 
 Object* Pool::TakeIdle() {
-  while (!inactive_.empty()) {
-    Object* copy = inactive_.back().Get();
-    inactive_.pop_back();
+  while (!inactive.empty()) {
+    Object* copy = inactive.back().Get();
+    inactive.pop_back();
     if (copy && !copy->Doomed()) return copy;
   }
   return nullptr;
@@ -49,16 +49,16 @@ Object& Pool::MakeCopy(Object& parent) {
     recipe_.build(copy);
     copy.Add<PoolIdentify>(*this);
   };
-  return engine::Instantiate({fmt::format("{}_{:02}", recipe_.name, nextId_++), build}, parent);
+  return engine::Instantiate({fmt::format("{}_{:02}", recipe_.name, nextId++), build}, parent);
 }
 
 void SmartPool::Init(const Template& recipe, int quantify) {
-  if (recipe.build) pools_.try_emplace(recipe.name, recipe, quantify);
+  if (recipe.build) pools.try_emplace(recipe.name, recipe, quantify);
 }
 
 Pool& SmartPool::PoolOf(const Template& recipe) {
   Init(recipe, DEFAULT_POOL_SIZE);
-  return pools_.at(recipe.name);
+  return pools.at(recipe.name);
 }
 
 Object& SmartPool::Spawn(const Template& recipe, engine::Vec2 screenPosition, float degrees) {

@@ -25,8 +25,8 @@ class Pool : public engine::Tracked {
   engine::Object& MakeCopy(engine::Object& parent);
 
   engine::Template recipe_;
-  std::vector<engine::Ref<engine::Object>> inactive_;
-  int nextId_ = 0;
+  std::vector<engine::Ref<engine::Object>> inactive;
+  int nextId = 0;
 };
 
 // Marks a copy with the pool that made it.
@@ -58,7 +58,7 @@ class SmartPool : public engine::Singleton<SmartPool> {
  private:
   Pool& PoolOf(const engine::Template& recipe);
 
-  std::map<std::string, Pool, std::less<>> pools_;
+  std::map<std::string, Pool, std::less<>> pools;
 };
 
 }  // namespace core
