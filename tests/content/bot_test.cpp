@@ -14,6 +14,15 @@ TEST(Bot, ReachesLevelFiveInItsFirstSittingAndPlaysOnAfterAKill) {
   EXPECT_EQ(Hub().Level(), 7);
 }
 
+// The level shortcut lays what play would have left, so the bot can take the game on from there.
+TEST(Bot, PlaysOnFromALevelJumpedTo) {
+  for (const int level : {7, 93}) {
+    test::Rig rig;
+    rig.Play(fmt::format("level {}\nbot {}", level, level + 1));
+    EXPECT_EQ(Hub().Level(), level + 1);
+  }
+}
+
 TEST(Bot, WorksThroughABoardOfGiftsFromItsOneEmptyCell) {
   test::Game game({.level = 7, .edit = [](data::GameData& r) {
                      r.IIDOnBoard = {data::NewItem("8_2_1", {0, 0}), data::NewItem("4_2_5", {1, 0})};
