@@ -14,6 +14,26 @@ TEST(Bot, ReachesLevelFiveInItsFirstSittingAndPlaysOnAfterAKill) {
   EXPECT_EQ(Hub().Level(), 7);
 }
 
+// The level shortcut lays what play would have left, so the bot can take the game on from there.
+TEST(Bot, PlaysOnFromALevelJumpedTo) {
+  for (const int level : {7, 93}) {
+    test::Rig rig;
+    rig.Play(fmt::format("level {}\nbot {}", level, level + 1));
+    EXPECT_EQ(Hub().Level(), level + 1);
+  }
+}
+
+TEST(Bot, WorksThroughABoardOfGiftsFromItsOneEmptyCell) {
+  test::Game game({.level = 7, .edit = [](data::GameData& r) {
+                     r.IIDOnBoard = {data::NewItem("8_2_1", {0, 0}), data::NewItem("4_2_5", {1, 0})};
+                     for (int cell = 3; cell < data::kBoardCells; ++cell) {
+                       r.IIDOnBoard.push_back(data::NewItem("201_7_1", data::Point(cell)));
+                     }
+                   }});
+  game.Play("bot 8");
+  EXPECT_EQ(Hub().Level(), 8);
+}
+
 TEST(Bot, SaysWhereItIsStuck) {
   test::Game game({.level = 5, .edit = [](data::GameData& r) { r.IIDOnBoard = {data::NewItem("7_1_1")}; }});
   EXPECT_THAT([&] { game.Play("bot 6"); },

@@ -54,7 +54,7 @@ TEST(Save, TheFileIsTheScrambledRecordWithItsFieldsInOrder) {
             "ListDailyMission ListTimeStamp EnergyTimeStamp Level Day InventorySlot InventorySlotBought "
             "InventorySlotBoughtNewActive SaveTime userID CurrentUnlockChest PlayerTier AdsSpeedUpTimeStamp "
             "user_iap_value BuyEnergyByGem DailyMissionMilstone InfinityEnergyTimeStamp InfinityEnergyDuration "
-            "CurrentProgressPack ProgressPackTimeStamp ListIAP ListIAPDaily ");
+            "CurrentProgressPack ProgressPackTimeStamp ListIAP ListIAPDaily ListIAPTransactions ");
   EXPECT_EQ(keysOf(json["IIDOnBoard"][0]),
             "ID Point InstanceID ITEM_STATUS DropItemPoint Stack CurrentItemCandrop DropItemTimeStamp SubTypeDropPoint "
             "StackSubType SubTypeDropTimeStamp CurrentSubTypeItemCandrop BubbleTimeStamp InInventoryTimeStamp "

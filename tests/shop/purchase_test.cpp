@@ -77,6 +77,30 @@ TEST(Purchase, ArrivesExactlyOnceWhicheverFrameTheGameIsKilledOn) {
   }
 }
 
+// The store's own file can be behind the record: the game may be cut off after the save and before the confirmation.
+TEST(Purchase, ThatTheStoreReportsAgainAfterItWasSavedIsGrantedOnce) {
+  constexpr std::string_view kStoreFile = "sandbox/store.json";
+  ShopRig game;
+  const int gems = Hub().Gem();
+  ApproveGems(game);
+  game.WaitUntil([] { return Unconfirmed() == 1; }, "the payment");
+  const std::string paidFor = game.Machine().data.Read(kStoreFile).value();
+  game.Await("RewardPanel/OnClickClose");
+  ASSERT_EQ(Unconfirmed(), 0u);
+
+  game.Machine().data.Write(kStoreFile, paidFor);
+  game.KillAndRelaunch();
+  game.Wait(1.2);
+  EXPECT_EQ(Hub().Gem(), gems + kGemsInPack);
+  EXPECT_FLOAT_EQ(Hub().gameData.user_iap_value, 0.99f);
+  EXPECT_EQ(Unconfirmed(), 0u);
+  EXPECT_FALSE(OnScreen("RewardPanel"));
+
+  game.Relaunch();
+  game.Wait(1.2);
+  EXPECT_EQ(Hub().Gem(), gems + kGemsInPack);
+}
+
 TEST(Purchase, ThatCompletesAfterItsPanelClosedIsGrantedQuietlyWithItsItem) {
   ShopRig game(WithOutcome("late"));
   game.Wait(10);

@@ -110,10 +110,13 @@ TEST(Disaster, AKillAtAnyMomentLosesNoSavedLevelTaskOrPurchase) {
     test::Rig next(options);
     const int paidFor = platform::Preferences(next.Machine().data, "sandbox/store.json").GetInt("sold");
     playtest::AwaitScene(next);
+    // Whatever the store reports again is granted and confirmed first.
+    next.WaitUntil([] { return engine::Find<sandbox::SandboxStore>()->Unconfirmed().empty(); }, "the store");
     known = Progress::Now();
     ASSERT_GE(known.level, player.saved.level);
     ASSERT_GE(known.tasks, player.saved.tasks);
-    ASSERT_GE(known.purchases, std::max(player.saved.purchases, paidFor));
+    ASSERT_GE(known.purchases, player.saved.purchases);
+    ASSERT_EQ(known.purchases, paidFor) << "a purchase is granted once";
     ASSERT_FALSE(next.Logged("data is invalid") || next.Machine().data.Exists(data::kDamagedSaveFile));
   }
   fmt::print("{} kills, up to level {} with {} tasks and {} purchases\n", Kills(), known.level, known.tasks,

@@ -104,6 +104,14 @@ void EditRecord(Line& line, const std::function<void()>& edit) {
   AwaitScene(line.driver);
 }
 
+void SkipTo(Line& line) {
+  const auto level = static_cast<int>(line.Number());
+  EditRecord(line, [level] {
+    SkipToLevel(level);
+    StockBoards(level);
+  });
+}
+
 const std::map<std::string, void (*)(Line&), std::less<>> kCommands{
     {"wait", [](Line& l) { l.driver.Wait(l.Number()); }},
     {"await", [](Line& l) { l.driver.Await(l.Word()); }},
@@ -122,7 +130,7 @@ const std::map<std::string, void (*)(Line&), std::less<>> kCommands{
     {"restart", [](Line& l) { l.driver.Restart(); }},
     {"kill", [](Line& l) { l.driver.Kill(); }},
     {"await-scene", [](Line& l) { AwaitScene(l.driver, l.Word()); }},
-    {"level", [](Line& l) { EditRecord(l, [&l] { SkipToLevel(static_cast<int>(l.Number())); }); }},
+    {"level", SkipTo},
     {"patch", [](Line& l) { EditRecord(l, [&l] { PatchRecord(l.Rest()); }); }},
     {"record", PrintRecord},
     {"events", PrintEvents},

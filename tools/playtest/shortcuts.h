@@ -11,6 +11,10 @@ namespace playtest {
 // furniture renovated and the tutorials seen. The boards and balances stay as they are. It takes effect at the next
 // load.
 void SkipToLevel(int level);
+// Lays the boards, the queue and the inventory that playing up to `level` leaves: what the earlier levels paid on the
+// boards, the last one's rewards in the queue, the first layouts cleared of what has been made since. The layout of a
+// new game stays at level 1, and the harbour's until it has been played.
+void StockBoards(int level);
 // Records every tutorial as seen, except the two of the harbour.
 void SkipTutorials();
 // Until the next launch, neither the shop nor any pack opens by itself.

@@ -63,12 +63,14 @@ struct GameData {
   int CurrentProgressPack = kIdle;
   double ProgressPackTimeStamp = kIdle;
   KeyValues ListIAP, ListIAPDaily;  // pack id to its purchases, ever and today
+  // The store's ids of the latest purchases granted, so that one it reports again after a cut-off is not paid twice.
+  std::vector<std::string> ListIAPTransactions;
   JSON_FIELDS(IIDOnBoard, IIDOnBoard1, IIDInInventory, ListInitItemIDs, ListItemInQueue, CurrentTasks, DoneTasks,
               CurrentUnlockItemLevel, Tutorials, decorationStates, collectibles, ListDiscoveryID, ListCurrentDailyTasks,
               ListDailyMission, ListTimeStamp, EnergyTimeStamp, Level, Day, InventorySlot, InventorySlotBought,
               InventorySlotBoughtNewActive, SaveTime, userID, CurrentUnlockChest, PlayerTier, AdsSpeedUpTimeStamp,
               user_iap_value, BuyEnergyByGem, DailyMissionMilstone, InfinityEnergyTimeStamp, InfinityEnergyDuration,
-              CurrentProgressPack, ProgressPackTimeStamp, ListIAP, ListIAPDaily)
+              CurrentProgressPack, ProgressPackTimeStamp, ListIAP, ListIAPDaily, ListIAPTransactions)
 
   GameData() = default;
   explicit GameData(std::vector<Collectible> balances) : collectibles(std::move(balances)) {}

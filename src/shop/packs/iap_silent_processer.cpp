@@ -24,7 +24,7 @@ engine::Sequence IAPSilentProcesser::WorkOffQueue() {
 void IAPSilentProcesser::ProcessPurchase(const platform::Purchase& product) {
   const std::optional<data::Pack> pack = StoreFront::PackOf(product);
   if (!pack) return;
-  Store().Grant(*pack, product, StoreFront::Route::kQueued);
+  if (!Store().Grant(*pack, product, StoreFront::Route::kQueued)) return;
   // A scene may be on show, and no pop-up will close to refresh it.
   data::Hub().hooks.refreshItemQueue();
   core::Send(core::KeshMessageType::OnDataChange);

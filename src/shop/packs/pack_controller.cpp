@@ -29,7 +29,7 @@ void PackController::OnEnable() {
 void PackController::OnClickBuy() { HasLapsed() ? withdrawn() : Store().Buy(*this, ExtraItem()); }
 
 void PackController::OnRecieveItem(const data::Pack& packData, const platform::Purchase& product) {
-  Store().Grant(packData, product, StoreFront::Route::kDirect);
+  if (!Store().Grant(packData, product, StoreFront::Route::kDirect)) return;
   shell::RewardPanelController::Spawn(packData);
   CancelOfferAfterShop();
   if (const auto energyPanel = engine::Find<BuyEnergyController>()) energyPanel->SetActionAfterClose(false);

@@ -2,6 +2,7 @@
 
 #include "ads/player_classify_controller.h"
 #include "board/inventory/inventory_panel_controller.h"
+#include "core/lists.h"
 #include "data/data_controller.h"
 #include "engine/services.h"
 #include "online/api_controller.h"
@@ -36,6 +37,14 @@ void CountForOffers(const std::string& packId) {
   Hub().AddListIAP(packId);
   const auto& icon = StarterPackIcon::Instance();
   if (icon && icon->IsBuyProgressPack(packId)) Hub().gameData.ProgressPackTimeStamp = data::kIdle;
+}
+
+// The store holds at most one unconfirmed purchase of each product, so one that it reports again is among the latest.
+void NoteGranted(const std::string& transactionId) {
+  constexpr size_t kRemembered = 100;
+  std::vector<std::string>& granted = Hub().gameData.ListIAPTransactions;
+  granted.push_back(transactionId);
+  if (granted.size() > kRemembered) granted.erase(granted.begin(), granted.end() - kRemembered);
 }
 
 void Report(const data::Pack& pack, bool first) {
@@ -80,7 +89,12 @@ std::optional<data::Pack> StoreFront::PackOf(const Purchase& product) {
   return std::nullopt;
 }
 
-void StoreFront::Grant(const data::Pack& pack, const Purchase& product, Route route) {
+bool StoreFront::Grant(const data::Pack& pack, const Purchase& product, Route route) {
+  if (core::Contains(Hub().gameData.ListIAPTransactions, product.transactionId)) {
+    awaitingSave_.push_back(product.transactionId);
+    Hub().SaveData(false);
+    return false;
+  }
   const bool direct = route == Route::kDirect;
   const bool first = Hub().gameData.user_iap_value == 0;
   const int slotsBefore = Hub().gameData.InventorySlot;
@@ -94,6 +108,7 @@ void StoreFront::Grant(const data::Pack& pack, const Purchase& product, Route ro
                               .startsUnlimitedEnergy = direct,
                               .addsInventorySlots = true});
     if (direct) CountForOffers(pack.PackID);
+    NoteGranted(product.transactionId);
     awaitingSave_.push_back(product.transactionId);
     Hub().SaveData(direct);
   }
@@ -102,6 +117,7 @@ void StoreFront::Grant(const data::Pack& pack, const Purchase& product, Route ro
   granted(pack.PackID);
   engine::Prefs().Save();
   Report(pack, first);
+  return true;
 }
 
 void StoreFront::OnRecordSaved() {

@@ -52,6 +52,11 @@ bool CanSell(const ItemPtr& item) {
   return disposal == board::Disposal::kSell || (disposal == board::Disposal::kRemove && !stillPays);
 }
 
+bool DropsOnlyConsumables(const ItemDataBase& row) {
+  return std::ranges::all_of(
+      row.DropItem, [](const data::KeyValue& drop) { return RowOf(drop.Key).ItemType == item_type::kConsumable; });
+}
+
 Choice With(Move::Kind kind, const ItemPtr& item) { return item ? Choice(Move{kind, item}) : std::nullopt; }
 
 class Planner {
@@ -186,10 +191,12 @@ class Planner {
         return Move{kFetch, stored};
       }
     }
-    if (room_ < kRoomToUnpack && !EquipmentIsQueued()) return std::nullopt;
-    if (!queue_.empty()) return Move{kUnqueue};
-    return With(kUse, FindFree([](auto& item, auto& row) {
-                  return board::DropsWithoutEnergy(row) && item->CurrentItemCandrop > 0;
+    const bool roomy = room_ >= kRoomToUnpack;
+    if (!queue_.empty() && (roomy || EquipmentIsQueued())) return Move{kUnqueue};
+    // What is used at once gives its cell back, so a board crowded with such treats is worked through from one cell.
+    return With(kUse, FindFree([roomy](auto& item, auto& row) {
+                  return board::DropsWithoutEnergy(row) && item->CurrentItemCandrop > 0 &&
+                         (roomy || DropsOnlyConsumables(row));
                 }));
   }
 
