@@ -115,7 +115,7 @@ TEST(Purchase, ThatCompletesAfterItsPanelClosedIsGrantedQuietlyWithItsItem) {
 
   EXPECT_EQ(game.Queued("2_1_6"), 1);
   EXPECT_FALSE(OnScreen("RewardPanel"));
-  EXPECT_TRUE(game.Saved().ListIAP.empty());
+  EXPECT_EQ(game.Saved().ListIAP, (data::KeyValues{{ProductId("item1"), "1"}})) << "it could be sold again";
   EXPECT_EQ(Unconfirmed(), 0u);
 }
 

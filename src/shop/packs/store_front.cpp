@@ -107,7 +107,8 @@ bool StoreFront::Grant(const data::Pack& pack, const Purchase& product, Route ro
                               .announcesEnergyItems = true,
                               .startsUnlimitedEnergy = direct,
                               .addsInventorySlots = true});
-    if (direct) CountForOffers(pack.PackID);
+    // However late the purchase completes, an offer sold once is not offered again.
+    CountForOffers(pack.PackID);
     NoteGranted(product.transactionId);
     awaitingSave_.push_back(product.transactionId);
     Hub().SaveData(direct);

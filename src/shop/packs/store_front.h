@@ -29,9 +29,9 @@ class StoreFront : public engine::Singleton<StoreFront> {
 
   // What a purchase pays. Nothing, with an error in the log, when any of it cannot be granted.
   static std::optional<data::Pack> PackOf(const platform::Purchase& product);
-  // What the two grants share: the contents, the money spent, the save and the reports. Only a direct grant counts the
-  // purchase for the offers and starts unlimited energy. A purchase that the record holds already is only confirmed
-  // again, and answers false.
+  // What the two grants share: the contents, the money spent, the count for the offers, the save and the reports. Only
+  // a direct grant starts unlimited energy. A purchase that the record holds already is only confirmed again, and
+  // answers false.
   enum class Route { kDirect, kQueued };
   bool Grant(const data::Pack& pack, const platform::Purchase& product, Route route);
   void OnRecordSaved();
