@@ -15,14 +15,14 @@ using data::ItemList;
 using data::ItemPtr;
 using Faults = std::vector<std::string>;
 
-void CheckRecord(const data::GameData& game, Faults& faults) {
-  for (const ItemList* layout : {&game.IIDOnBoard, &game.IIDOnBoard1}) {
-    std::set<std::string> taken;
-    for (const ItemPtr& item : *layout) {
-      const std::string cell = item->Point.ToString();
-      if (!item->Point.OnBoard() || !taken.insert(cell).second)
-        faults.push_back(fmt::format("{} has no cell of its own at {}", item->ID, cell));
-    }
+void CheckRecord(const data::GameData& game, int shownLayout, Faults& faults) {
+  // Items of a damaged save that share a cell are sent to the queue when their layout is next laid out, so only the
+  // layout on show is sure to have settled.
+  std::set<std::string> taken;
+  for (const ItemPtr& item : shownLayout == 0 ? game.IIDOnBoard : game.IIDOnBoard1) {
+    const std::string cell = item->Point.ToString();
+    if (!item->Point.OnBoard() || !taken.insert(cell).second)
+      faults.push_back(fmt::format("{} has no cell of its own at {}", item->ID, cell));
   }
   std::set<std::string_view> instances;
   for (const ItemList* list : {&game.IIDOnBoard, &game.IIDOnBoard1, &game.IIDInInventory, &game.ListItemInQueue}) {
@@ -55,7 +55,7 @@ void CheckViews(const board::BoardController& board, Faults& faults) {
 Faults BrokenPromises() {
   Faults faults;
   if (!data::DataController::Instance() || !data::Hub().isInitData) return faults;
-  CheckRecord(data::Hub().gameData, faults);
+  CheckRecord(data::Hub().gameData, data::Hub().CurrentBoard, faults);
   // A scene that is on its way out may be showing a record that has been replaced.
   const auto& board = board::GamePlayController::instance;
   if (board && board->isInit && !shell::SceneController::Instance()->isLoading) CheckViews(*board, faults);

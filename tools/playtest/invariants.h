@@ -6,8 +6,8 @@
 
 namespace playtest {
 
-// One line for each fault: records that share a cell or an instance id, a board whose views and records differ, a
-// negative balance. Empty until the record has been loaded.
+// One line for each fault: records of the layout on show that share a cell, records that share an instance id, a board
+// whose views and records differ, a negative balance. Empty until the record has been loaded.
 std::vector<std::string> BrokenPromises();
 
 }  // namespace playtest
