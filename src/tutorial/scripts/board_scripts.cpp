@@ -18,7 +18,6 @@ namespace tutorial {
 namespace {
 
 using board::InfoDetailController;
-using data::ITEM_STATUS;
 using engine::Object;
 using engine::Ref;
 
