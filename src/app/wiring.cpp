@@ -11,7 +11,6 @@
 #include "data/data_controller.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
-#include "engine/services.h"
 #include "engine/settings.h"
 #include "online/accounts/account_transaction_controller.h"
 #include "online/accounts/apple_sign_in_controller.h"

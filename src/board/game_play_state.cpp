@@ -2,6 +2,7 @@
 
 #include "ads/ad_routines.h"
 #include "board/game_play_controller.h"
+#include "board/rules/item_rules.h"
 #include "data/data_controller.h"
 #include "data/resource_helper.h"
 #include "engine/input/input.h"
@@ -35,7 +36,7 @@ constexpr std::string_view kFirstOrder = "0_1_1";
 constexpr int kLastLevelWithHand = 3;
 constexpr double kHandDelay = 5, kHandPeriod = 3;
 
-constexpr int kTakeOutLevel = 3, kShopTutorialLevel = 5, kDailyOrdersLevel = 7, kHarbourLevel = 92;
+constexpr int kTakeOutLevel = 3, kShopTutorialLevel = 5, kDailyOrdersLevel = 7;
 constexpr double kShopBadgeSeconds = 15;
 
 shell::SceneController& Loader() { return *shell::SceneController::Instance(); }

@@ -64,6 +64,7 @@ class UIController : public engine::Singleton<UIController> {
   void ShowRight() { Play(AniRight, "RightOn"); }
   void ShowBottomLeft() { Play(AniBotLeft, "BottomLeftOn"); }
   void ShowBottomRight() { Play(AniBotRight, "BottomRightOn"); }
+  // The top right menu's states are called "TopLeftOn" and "TopLeftOff": that is their name, not a slip.
   void ShowTopRight() { Play(AniTopRight, "TopLeftOn"); }
   void HideLeft() { Play(AniLeft, "LeftOff"); }
   void HideRight() { Play(AniRight, "RightOff"); }

@@ -1,7 +1,6 @@
 #include "shop/notice.h"
 
 #include "engine/localisation.h"
-#include "shell/kit/theme.h"
 #include "shell/widgets/panel_tools.h"
 
 namespace shop {

@@ -1,7 +1,6 @@
 #include "ads/ads_controller.h"
 #include "ads/consent/gdpr_controller.h"
 #include "ads/consent/gdpr_popup.h"
-#include "engine/services.h"
 #include "shell/scenes/scene_controller.h"
 #include "support/rig.h"
 

@@ -10,7 +10,6 @@
 #include "tutorial/forwarding/board_controls.h"
 #include "tutorial/pointing/passive_hints.h"
 #include "tutorial/scripts/script.h"
-#include "tutorial/start.h"
 #include "tutorial/steps/board_steps.h"
 
 namespace tutorial {

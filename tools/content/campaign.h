@@ -1,3 +1,4 @@
+// The campaign worked out from the plan: each level's orders, rewards and energy, and the daily orders.
 #pragma once
 
 #include <map>

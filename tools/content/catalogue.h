@@ -1,3 +1,4 @@
+// Every item of the game as dishes.txt, appliances.txt and treats.txt describe it: chains, drops, prices and texts.
 #pragma once
 
 #include <filesystem>

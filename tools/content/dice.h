@@ -1,3 +1,5 @@
+// Random choices that come out the same with every compiler and library: the standard fixes the engine's numbers,
+// but not those of its distributions or of std::shuffle.
 #pragma once
 
 #include <cstdint>
@@ -6,8 +8,6 @@
 
 namespace content {
 
-// Random choices that come out the same with every compiler and library: the standard fixes the engine's numbers,
-// but not those of its distributions or of std::shuffle.
 class Dice {
  public:
   explicit Dice(uint32_t seed) : engine_(seed) {}

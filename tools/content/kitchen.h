@@ -1,3 +1,5 @@
+// What every player is sure to own at some point of the campaign, and so what orders may ask for and at what cost.
+// Lucky finds are not counted.
 #pragma once
 
 #include <map>
@@ -17,8 +19,6 @@ struct Station {
   std::map<int, int> yields;
 };
 
-// What every player is sure to own at some point of the campaign, and so what orders may ask for and at what cost.
-// Lucky finds are not counted.
 class Kitchen {
  public:
   explicit Kitchen(const Catalogue& catalogue) : catalogue_(catalogue) {}

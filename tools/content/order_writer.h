@@ -1,3 +1,7 @@
+// Invents the orders of a level so that they cost the energy that the economy gives it.
+// It picks a few stations, shares the energy among them, and asks for what that many taps bring. Both dishes of a
+// generator are therefore wanted in the same level, and by-products do not pile up on the board.
+// Levels must be written in ascending order, with the kitchen and the dishes' first levels kept up to date.
 #pragma once
 
 #include <map>
@@ -9,10 +13,6 @@
 
 namespace content {
 
-// Invents the orders of a level so that they cost the energy that the economy gives it.
-// It picks a few stations, shares the energy among them, and asks for what that many taps bring. Both dishes of a
-// generator are therefore wanted in the same level, and by-products do not pile up on the board.
-// Levels must be written in ascending order, with the kitchen and the dishes' first levels kept up to date.
 class OrderWriter {
  public:
   OrderWriter(const Catalogue& catalogue, const Plan& plan, const Kitchen& kitchen,

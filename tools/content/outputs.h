@@ -1,3 +1,4 @@
+// The derived files, each made whole from the catalogue, the plan and the campaign.
 #pragma once
 
 #include <map>

@@ -1,3 +1,4 @@
+// The campaign as campaign.txt, boards.txt and the restaurants write it down: economy, orders, rewards and boards.
 #pragma once
 
 #include <filesystem>

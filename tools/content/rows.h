@@ -1,3 +1,4 @@
+// Writing the game's JSON tables as the tool lays them out, with one entry to a line.
 #pragma once
 
 #include <nlohmann/json.hpp>

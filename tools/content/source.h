@@ -1,3 +1,4 @@
+// Reading the hand-written sources: lines of words, options and texts in every language, and their mistakes.
 #pragma once
 
 #include <array>

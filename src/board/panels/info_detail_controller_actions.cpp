@@ -5,7 +5,6 @@
 #include "board/items/item_controller.h"
 #include "board/items/item_view.h"
 #include "board/panels/info_detail_controller.h"
-#include "board/rules/prices.h"
 #include "core/audio/audio_controller.h"
 #include "data/data_controller.h"
 #include "engine/localisation.h"

@@ -15,6 +15,9 @@ inline constexpr std::string_view kFirstGenerator = "1_2_4";
 inline constexpr std::string_view kPortalToHarbour = "901_10_1";
 inline constexpr std::string_view kPortalToKitchen = "902_10_1";
 
+// The level at which the portal to the harbour is handed out, and its tutorials begin.
+inline constexpr int kHarbourLevel = 92;
+
 inline bool IsBubble(const data::IngameItemData& item) { return item.ITEM_STATUS == ITEM_STATUS::DOUBLE_BUBBLE; }
 
 inline bool DropsByItself(const data::ItemDataBase& row) { return row.SubType == 1; }

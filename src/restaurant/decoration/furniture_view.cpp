@@ -5,7 +5,6 @@
 #include "engine/motion/particles.h"
 #include "engine/scene/catalogue.h"
 #include "restaurant/decoration/bubble_view.h"
-#include "restaurant/decoration/decoration_data_controller.h"
 #include "restaurant/decoration/decoration_item.h"
 #include "restaurant/furniture/isometric.h"
 #include "restaurant/furniture/site.h"

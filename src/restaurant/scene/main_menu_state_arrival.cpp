@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "ads/ads_controller.h"
+#include "board/rules/item_rules.h"
 #include "core/message_manager.h"
 #include "data/data_controller.h"
 #include "engine/input/input.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr float kStageSeconds = 0.01f;
 constexpr int kStarterPackLevel = 4, kFirstLevelWithOffers = 6;
 constexpr int kFirstReportedLevel = 7, kLastReportedLevel = 9;
-constexpr int kPortalLevel = 92;
-constexpr std::string_view kPortal = "901_10_1";
 constexpr std::string_view kFirstCounter = "1_112_1", kFirstTables = "1_115_1";
 constexpr std::string_view kEndOfTeaHouse = "3_343_1";
 constexpr double kShopPauseSeconds = 6 * core::kSecondsPerHour;
@@ -138,11 +137,11 @@ Sequence MainMenuState::OfferSkins(FurnitureChoice choice) {
 }
 
 bool MainMenuState::GivePortalWhenDue() {
-  if (Hub().Level() != kPortalLevel || Hub().IsDoneTutorial(kPortal)) return false;
+  if (Hub().Level() != board::kHarbourLevel || Hub().IsDoneTutorial(board::kPortalToHarbour)) return false;
   data::ItemList& queue = Hub().gameData.ListItemInQueue;
-  queue.insert(queue.begin(), data::NewItem(std::string(kPortal)));
-  Hub().AddDoneTutorial(kPortal);
-  shell::RewardPanelController::Spawn(std::string(kPortal), 1);
+  queue.insert(queue.begin(), data::NewItem(std::string(board::kPortalToHarbour)));
+  Hub().AddDoneTutorial(board::kPortalToHarbour);
+  shell::RewardPanelController::Spawn(std::string(board::kPortalToHarbour), 1);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/ads_controller.h"
 #include "ads/remove_ads/remove_ads.h"
+#include "board/rules/item_rules.h"
 #include "core/lists.h"
 #include "core/message_manager.h"
 #include "data/data_controller.h"
@@ -30,7 +31,7 @@ constexpr double kRenovationDelay = 1;
 void RationFridgeAfter(std::string_view taskID) {
   constexpr std::array<std::string_view, 3> kFirstTasks{kFirstTask, "0_1_2", "0_1_3"};
   if (!core::Contains(kFirstTasks, taskID)) return;
-  if (const data::ItemPtr fridge = Hub().GetRandomIngameItemData("1_2_4")) {
+  if (const data::ItemPtr fridge = Hub().GetRandomIngameItemData(board::kFirstGenerator)) {
     fridge->Stack = 1;
     fridge->CurrentItemCandrop = 2;
   }

@@ -11,8 +11,6 @@ namespace {
 
 using engine::Axis;
 using engine::Image;
-using engine::kBottom;
-using engine::kCentre;
 using engine::kLeft;
 using engine::kTop;
 using engine::Label;

@@ -52,7 +52,8 @@ void Pay(const Payout& payout, const GrantRule& rule) {
       Hub().gameData.InventorySlot += payout.amount;
       Hub().gameData.InventorySlotBought += payout.amount;
       return Report("inventorySlot", payout.amount, "inventorySlot_earn_iap");
-    case Kind::kItem: return Hub().AddItemInQueue(data::NewItem(payout.key), rule.refreshesQueue);
+    // As with saving, the caller brings the queue's widget up to date.
+    case Kind::kItem: return Hub().AddItemInQueue(data::NewItem(payout.key), false);
   }
 }
 

@@ -26,7 +26,6 @@ struct GrantRule {
   // Without these two, such items join the queue like any other.
   bool startsUnlimitedEnergy = false;
   bool addsInventorySlots = false;
-  bool refreshesQueue = false;
 };
 
 // One thing paid: a sum of a currency, or one copy of an item.

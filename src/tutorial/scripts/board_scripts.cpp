@@ -5,7 +5,6 @@
 #include "board/panels/info_detail_controller.h"
 #include "board/panels/list_item_info_panel_controller.h"
 #include "board/rules/item_rules.h"
-#include "data/data_controller.h"
 #include "restaurant/level/panel_level_controller.h"
 #include "restaurant/orders/new_task_ui_controller.h"
 #include "tutorial/forwarding/board_controls.h"
@@ -19,7 +18,6 @@ namespace tutorial {
 namespace {
 
 using board::InfoDetailController;
-using data::ITEM_STATUS;
 using engine::Object;
 using engine::Ref;
 
