@@ -17,8 +17,6 @@ using data::ItemDataBase;
 using data::ItemList;
 namespace item_type = data::item_type;
 
-// Arriving at it hands out the door to the harbour.
-constexpr int kHarbourLevel = 92;
 constexpr int kKitchen = 0, kHarbour = 1;
 
 // A level's FunitureID has the shape of an item id: restaurant, piece, skin.
@@ -196,7 +194,7 @@ void StockBoards(int level) {
   const data::Table<std::vector<data::IngameItemData>> kitchenStart("First_Board_Data"),
       harbourStart("First_Board_Data1");
   Layout kitchen(*kitchenStart), harbour(*harbourStart);
-  const bool harbourPlayed = level > kHarbourLevel;
+  const bool harbourPlayed = level > board::kHarbourLevel;  // arriving there hands out its door
   record.ListItemInQueue.clear();
   for (int passed = 1; passed < level - 1; ++passed) {
     PaidItems(Hub().GetPlayerLevelData(passed)->Rewards, [&](const ItemDataBase& row) {
