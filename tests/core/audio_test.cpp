@@ -1,4 +1,5 @@
 #include <complex>
+#include <numeric>
 #include <thread>
 
 #include "core/audio/audio_controller.h"
@@ -105,6 +106,35 @@ TEST(SoundLibrary, EffectsAreAudibleLeaveHeadroomAndStartAndEndInSilence) {
     ASSERT_FALSE(samples.empty()) << name;
     EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(8000), testing::Lt(20000))) << name;
     EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 16) << name;
+  }
+}
+
+// Two second-order high-pass filters at 8 kHz: what is left of a sound up there is what makes it harsh.
+std::vector<double> AboveEightKilohertz(std::vector<double> sound) {
+  const double angle = 2 * std::numbers::pi * 8000 / platform::Sound::kSampleRate;
+  const double width = std::sin(angle) / std::numbers::sqrt2, scale = 1 + width;
+  const double b = (1 + std::cos(angle)) / 2 / scale, a1 = -2 * std::cos(angle) / scale, a2 = (1 - width) / scale;
+  for (int pass = 0; pass < 2; ++pass) {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (double& sample : sound) {
+      const double y = b * (sample - 2 * x1 + x2) - a1 * y1 - a2 * y2;
+      x2 = std::exchange(x1, sample);
+      y2 = std::exchange(y1, y);
+      sample = y;
+    }
+  }
+  return sound;
+}
+
+double Energy(const std::vector<double>& sound) {
+  return std::inner_product(sound.begin(), sound.end(), sound.begin(), 0.0);
+}
+
+TEST(SoundLibrary, NoEffectHasMuchOfItsEnergyAboveEightKilohertz) {
+  for (const std::string& name : EffectNames()) {
+    const Samples samples = Synthesise(name);
+    const std::vector<double> sound(samples.begin(), samples.end());
+    EXPECT_LT(Energy(AboveEightKilohertz(sound)), Energy(sound) / 100) << name;
   }
 }
 

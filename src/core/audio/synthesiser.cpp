@@ -17,7 +17,10 @@ constexpr double kHighestOvertone = 14000;
 constexpr double kTail = 0.004;
 constexpr double kLastFadeSeconds = 0.008;
 constexpr double kSlideAttackSeconds = 0.004;
-constexpr double kNoiseBandwidth = 0.6;
+// The width of the band that each filter on noise lets through, as a share of its centre frequency.
+constexpr double kNoiseBandwidth = 0.9;
+// Keeps noise as loud against the notes as it was when it went through a single, wider filter.
+constexpr double kNoiseGain = 1.6;
 
 constexpr Overtone kMarimbaOvertones[] = {{1, 1, 1}, {4, 0.22f, 4}, {9.2f, 0.04f, 10}};
 constexpr Overtone kChimeOvertones[] = {{1, 1, 1}, {2, 0.28f, 1.6f}, {3, 0.1f, 2.5f}, {5.4f, 0.05f, 5}};
@@ -46,6 +49,24 @@ void SoftenEnds(std::span<float> voice, double attackSeconds) {
   for (size_t i = 0; i < attack; ++i) voice[i] *= static_cast<float>(i) / static_cast<float>(attack);
   for (size_t i = 0; i < fade; ++i) voice[voice.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
+
+// A state-variable band-pass filter on trapezoidal integrators, which keep its shape right up to the top of the range.
+// One alone lets through enough hiss above its band to sound harsh, so noise goes through two.
+class BandPass {
+ public:
+  // `tuning` is the tangent of half the centre frequency's angle per sample.
+  double Filter(double input, double tuning) {
+    const double high = (input - (kNoiseBandwidth + tuning) * band_ - low_) / (1 + tuning * (kNoiseBandwidth + tuning));
+    const double band = tuning * high + band_;
+    const double low = tuning * band + low_;
+    band_ = tuning * high + band;
+    low_ = tuning * band + low;
+    return band;
+  }
+
+ private:
+  double band_ = 0, low_ = 0;
+};
 
 // A dying sine as a two-term recurrence, which needs no trigonometry for each sample.
 void Ring(std::span<float> voice, double hertz, double gain, double damping) {
@@ -103,14 +124,14 @@ Tape& Tape::Slide(Glide glide, double at, float seconds, float gain) {
 Tape& Tape::Noise(Glide band, double at, float seconds, float gain, float swell) {
   std::vector<float> voice(SampleCount(seconds));
   const double rise = PerSample(band.to / band.from, voice.size());
-  // A state-variable band-pass filter.
-  double tuning = 2 * std::sin(kTurn / 2 * band.from / kRate), low = 0, middle = 0;
-  for (size_t i = 0; i < voice.size(); ++i, tuning *= rise) {
-    low += tuning * middle;
-    middle += tuning * (hiss_.Between(-1, 1) - low - kNoiseBandwidth * middle);
+  BandPass first, second;
+  double hertz = band.from;
+  for (size_t i = 0; i < voice.size(); ++i, hertz *= rise) {
+    const double tuning = std::tan(kTurn / 2 * hertz / kRate);
+    const double hiss = second.Filter(first.Filter(hiss_.Between(-1, 1), tuning), tuning);
     const double progress = static_cast<double>(i) / static_cast<double>(voice.size());
     const double level = progress < swell ? progress / swell : (1 - progress) / (1 - swell);
-    voice[i] = static_cast<float>(middle * level * level);
+    voice[i] = static_cast<float>(kNoiseGain * hiss * level * level);
   }
   Add(voice, at, gain);
   return *this;
