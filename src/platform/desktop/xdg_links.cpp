@@ -14,13 +14,26 @@ namespace {
 
 // Links can come from a server, and the opener would as gladly run a local file or take an option.
 constexpr std::array<std::string_view, 4> kSchemes{"https://", "http://", "mailto:", "market://"};
+// Besides letters and digits, a link may hold only these: whoever makes one encodes the rest. The opener is a shell
+// script that reads a space, a line break or a backslash in ways of its own, and so may the programs it hands links to.
+constexpr std::string_view kPunctuation = "-._~:/?#[]@!$&'()*+,;=%";
+
+bool Plain(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         kPunctuation.find(c) != std::string_view::npos;
+}
+
+bool MayOpen(std::string_view url) {
+  return std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); }) &&
+         std::ranges::all_of(url, Plain);
+}
 
 class XdgLinks : public Links {
  public:
   void Open(const std::string& url) override {
     std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
-    if (std::ranges::none_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
-      LogWarning("Not a web, store or mail link: {}", url);
+    if (!MayOpen(url)) {
+      LogWarning("Not a plain web, store or mail link: {:?}", url);
       return;
     }
 
