@@ -1,4 +1,5 @@
-// Hands an address (web page, store page, mail) to whatever the player's system opens it with. No shell is involved.
+// Hands an address (web page, store page, mail) to whatever the player's system opens it with. Only plain web, store
+// and mail addresses are let through, as one argument and never through a shell of ours.
 #pragma once
 
 #include <string>
