@@ -13,7 +13,9 @@ class LinkOpener : public testing::Test, public test::LogRecorder {
  protected:
   LinkOpener() {
     const std::filesystem::path opener = scratch.Path() / "xdg-open";
-    std::ofstream(opener) << fmt::format("#!/bin/sh\nprintf '[%s]' \"$@\" >>'{0}' && echo >>'{0}'\n", Calls());
+    // Openers run side by side, so each writes its line whole, in one go.
+    std::ofstream(opener) << fmt::format("#!/bin/sh\nline=$(printf '[%s]' \"$@\")\nprintf '%s\\n' \"$line\" >>'{}'\n",
+                                         Calls());
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     setenv("PATH", fmt::format("{}:{}", scratch.Path().string(), searchPath).c_str(), 1);
   }
