@@ -95,15 +95,19 @@ Sequence DecorationDataController::GoToRestaurant() {
   while (scenes->currentScene.name != shell::kDecorationScene) co_await engine::RealSeconds(kPollSeconds);
 }
 
-Sequence DecorationDataController::OpenTaskDetail(const data::GameTask* task) {
+Sequence DecorationDataController::OpenTaskDetail(std::string taskId) {
   waitForLoading = shell::SceneController::Instance()->currentScene.name == shell::kMergeScene;
   co_await GoToRestaurant();
+  // The task is looked up after each wait, since a scene change may have replaced the tables.
+  const data::GameTask* task = Hub().GetGameTaskData(taskId);
+  if (!task) co_return;
   LookAt(task->FunitureID);
   const engine::Ref blocker = engine::Instantiate(kBlocker);
   if (!waitForLoading) co_await engine::RealSeconds(kLookSeconds);
   while (waitForLoading) co_await engine::RealSeconds(kPollSeconds);
-  // It has gone with the restaurant if the player had just pressed Play.
-  if (!blocker) co_return;
+  // The blocker has gone with the restaurant if the player had just pressed Play.
+  task = Hub().GetGameTaskData(taskId);
+  if (!blocker || !task) co_return;
   TaskDetailPanel::Spawn(*task);
   blocker->Destroy();
 }

@@ -34,7 +34,7 @@ class DecorationDataController : public engine::Singleton<DecorationDataControll
   void FocusTask() { RunAsync(FocusLevelPiece()); }
 
   // Looks at the task's piece, and then opens its detail.
-  void ShowTaskDetail(const data::GameTask& task) { RunAsync(OpenTaskDetail(&task)); }
+  void ShowTaskDetail(const data::GameTask& task) { RunAsync(OpenTaskDetail(task.TaskID)); }
 
   void Handle(const core::Message&) override { waitForLoading = false; }
 
@@ -43,7 +43,7 @@ class DecorationDataController : public engine::Singleton<DecorationDataControll
   engine::Sequence ListenFromNextFrame();
   engine::Sequence GoToRestaurant();
   engine::Sequence FocusLevelPiece();
-  engine::Sequence OpenTaskDetail(const data::GameTask* task);
+  engine::Sequence OpenTaskDetail(std::string taskId);
   void ReportChoice(int id, int skin);
 
   data::Table<data::DecorationCollection> dataDecorationCollection{"decoration_data"};

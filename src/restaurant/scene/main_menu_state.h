@@ -48,7 +48,7 @@ class MainMenuState : public CanvasState, public core::IMessageHandle {
   void OnDestroy() override;
 
   engine::Sequence Arrive();
-  engine::Sequence LevelUp(const data::PlayerLevelData* level);
+  engine::Sequence LevelUp(data::PlayerLevelData level);  // a copy, held across the waits
   void RaiseLevel(const data::PlayerLevelData& level, const std::optional<data::FurnitureChoice>& choice);
   engine::Sequence OfferSkins(data::FurnitureChoice choice);
   bool GivePortalWhenDue();

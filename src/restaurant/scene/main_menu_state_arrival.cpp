@@ -73,26 +73,26 @@ Sequence MainMenuState::Arrive() {
 
 Sequence MainMenuState::CheckFinishAllTask(engine::Request<bool> result) {
   const data::PlayerLevelData* finished = FinishedLevel();
-  if (finished) co_await LevelUp(finished);
+  if (finished) co_await LevelUp(*finished);
   co_await RealSeconds(kStageSeconds);
   const bool gifted = GivePortalWhenDue();
   Hub().IsFinishAllTask = finished || gifted;
   result.Resolve(Hub().IsFinishAllTask);
 }
 
-Sequence MainMenuState::LevelUp(const data::PlayerLevelData* level) {
-  const std::optional<FurnitureChoice> choice = FurnitureChoice::Parse(level->FunitureID);
-  RaiseLevel(*level, choice);
+Sequence MainMenuState::LevelUp(data::PlayerLevelData level) {
+  const std::optional<FurnitureChoice> choice = FurnitureChoice::Parse(level.FunitureID);
+  RaiseLevel(level, choice);
   co_await RealSeconds(kStageSeconds);
   if (choice && choice->skin) co_await OfferSkins(*choice);
 
-  if (level->FunitureID == kFirstCounter) tutorial::StartOnce(tutorial::kCafeStory);
-  if (level->FunitureID == kFirstTables) tutorial::Start(tutorial::kBackToBoard);
+  if (level.FunitureID == kFirstCounter) tutorial::StartOnce(tutorial::kCafeStory);
+  if (level.FunitureID == kFirstTables) tutorial::Start(tutorial::kBackToBoard);
   IntroduceMissions();
   engine::LogInfo("CheckFinishAllTask");
   Hub().SaveData(false);
   core::Send(KeshMessageType::OnDataChange);
-  if (level->FunitureID == kEndOfTeaHouse) engine::Find<shell::TopBarController>()->OnClickLevelBtn();
+  if (level.FunitureID == kEndOfTeaHouse) engine::Find<shell::TopBarController>()->OnClickLevelBtn();
 }
 
 // Everything that a level-up changes in the record, with no wait in between.
