@@ -53,12 +53,13 @@ void DataController::LoadData(bool loadSceneDeco) {
 }
 
 void DataController::LoadLocalData() {
-  if (!ReadSave()) ResetGameDataFromBackUp();
-  GrantOfflineEnergy();
-  CheckDataValid();
   {
-    // A save before the new-day test would hide from it how old the record is.
+    // A save before the new-day test would hide from it how old the record is, and a restored backup is as old as
+    // the day it was written.
     const SaveHold hold;
+    if (!ReadSave()) ResetGameDataFromBackUp();
+    GrantOfflineEnergy();
+    CheckDataValid();
     ReSetListGameCurrentTasks();
     ReCheckGameTask();
     if (SavedLevel() < Level()) StoreSavedLevel(Level());
@@ -93,7 +94,9 @@ bool DataController::ReadSave() {
 void DataController::GrantOfflineEnergy() {
   if (Energy() >= ENERGY_MAX) return;
   const double now = ConvertToUnixTimeNow();
-  const int64_t earned = core::Saturate((now - gameData.EnergyTimeStamp) / ENERGY_COOLDOWN);
+  // A clock set back while the game was closed (a flight west, the end of summer time) earns nothing and takes
+  // nothing; the wait for the next point begins again now, as it does while the game runs.
+  const int64_t earned = std::max<int64_t>(core::Saturate((now - gameData.EnergyTimeStamp) / ENERGY_COOLDOWN), 0);
   SetEnergy(std::clamp<int64_t>(Energy() + earned, 0, ENERGY_MAX));
   gameData.EnergyTimeStamp = now;
 }

@@ -170,9 +170,10 @@ TEST(Save, PausingAndQuittingSaveButNotBeforeTheLoad) {
 
 TEST(Save, EnergyIsEarnedWhileTheGameIsClosed) {
   SavedGame game;
+  // A clock set back while the game is closed neither gives nor takes.
   const struct {
     int before, secondsAway, after;
-  } cases[] = {{10, 1000, 18}, {97, 1000, 100}, {130, 1000, 130}, {3, -1000, 0}};
+  } cases[] = {{10, 1000, 18}, {97, 1000, 100}, {130, 1000, 130}, {3, -1000, 3}, {50, -3600, 50}};
   for (const auto& c : cases) {
     Hub().SetEnergy(c.before);
     Hub().gameData.EnergyTimeStamp = core::ToolHelper::ConvertToUnixTimeNow();
@@ -195,6 +196,22 @@ TEST(Save, TheDaysPurchasesEndWithTheDayWhereverTheGameWas) {
     EXPECT_FALSE(Hub().IsBuyIAPDailyPack("pack"));
   }
   EXPECT_THAT(Hub().gameData.ListIAP, ElementsAre(KeyValue{"pack", "3"}));
+}
+
+TEST(Save, ABackupRestoredOnANewDayStartsTheDayAfresh) {
+  SavedGame game;
+  Hub().gameData.BuyEnergyByGem = 2;
+  Hub().AddListIAP("pack");
+  Hub().SaveData(false);
+  game.Relaunch();  // the backup now holds the day's refills and purchases
+  game.Relaunch([&] {
+    game.folder.Write(kSaveFile, "junk");
+    game.Machine().clock.start += core::kSecondsPerDay;
+  });
+  EXPECT_THAT(game.Events("UsingBackUpData"), SizeIs(1));
+  EXPECT_EQ(Hub().gameData.BuyEnergyByGem, 0);
+  EXPECT_FALSE(Hub().IsBuyIAPDailyPack("pack"));
+  EXPECT_EQ(game.Saved().BuyEnergyByGem, 0);
 }
 
 TEST(Save, TheDevelopersResetLoadsTheTestSave) {
