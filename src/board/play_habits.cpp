@@ -43,6 +43,7 @@ void ReportPlayHabits() {
   } else if (Prefs().GetInt(PAYING_TYPE) != playerClass) {
     Report(PAYING_TYPE, PAYING_TYPE, playerClass);
   }
+  Prefs().Save();  // or a kill would count today again at the next launch
 }
 
 }  // namespace board

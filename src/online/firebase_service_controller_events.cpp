@@ -67,6 +67,7 @@ void FirebaseServiceController::LogEventTaskStart(const std::string& taskID) {
   const std::string marker = taskID + "start";
   if (engine::Prefs().HasKey(marker)) return;
   engine::Prefs().SetString(marker, "");
+  engine::Prefs().Save();
   APIController::Instance()->TrackTask({"ta_" + taskID, "tastart"});
   LogEvent("level_start", TaskAndLevel(taskID));
 }

@@ -79,6 +79,15 @@ TEST(RemoveAds, IsOfferedAfterThreeInterstitialsAndLastsThroughARestart) {
   EXPECT_FALSE(offeredAfter(3));
 }
 
+TEST(RemoveAds, ThePopupShowsOnceADayThoughTheGameIsKilled) {
+  test::Game game(InRestaurant(12));
+  ASSERT_TRUE(RemoveAdsPopup::ShouldShowRemovePopUp());
+  engine::Instantiate(kRemoveAdsPopup);
+  game.Play("await-tap RemoveAdsPopup/OnClickClose");
+  game.KillAndRelaunch();
+  EXPECT_FALSE(RemoveAdsPopup::ShouldShowRemovePopUp());
+}
+
 TEST(AdOffers, FitEveryScreen) {
   test::Game game(InRestaurant(12));
   for (const engine::Template* panel : {&kRelaxCorner, &kRemoveAdsPopup, &kRemoveAdsPanel}) {
@@ -98,6 +107,8 @@ TEST(LuckyGifts, TheChefsFirstGiftIsATimeSkipAndStartsTheCoolDown) {
   game.Play(std::string("await-tap CharacterGift/OnClickFreeGift\n") + kTakeReward +
             "\nwait 30\nexpect-no OnClickFreeGift");
   EXPECT_EQ(game.Saved().ListItemInQueue.back()->ID, "209_4_1");
+  game.KillAndRelaunch();
+  EXPECT_EQ(engine::Prefs().GetInt("first_lucky_gift"), 1) << "the next gift is not forced too";
 }
 
 TEST(LuckyGifts, TheVisitorStaysTwentySecondsThroughAChangeOfScene) {

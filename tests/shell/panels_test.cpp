@@ -1,4 +1,5 @@
 #include "core/audio/audio_controller.h"
+#include "engine/services.h"
 #include "shell/kit/countdown.h"
 #include "shell/panels/languages_panel.h"
 #include "shell/panels/message_panel.h"
@@ -79,6 +80,14 @@ TEST_F(Settings, CheatsTakeOnlyWholeNumbersAndKnownTasks) {
   EXPECT_FALSE(Hub().IsDoneTask(tasks.back()));
   EXPECT_FALSE(Hub().ListGameCurrentTasks.empty());
   EXPECT_FALSE(Hub().GetCurrentTaskData(tasks[0]));
+}
+
+TEST_F(Settings, TheDevelopersSwitchOutlivesAKill) {
+  BecomeTestDevice();
+  Open();
+  game.Play("await-tap OnClickShowCheat\nexpect OnClickHideCheat");
+  game.KillAndRelaunch();
+  EXPECT_EQ(engine::Prefs().GetString("IsCheatActive"), "true");
 }
 
 TEST_F(Settings, FitEveryScreen) {

@@ -53,6 +53,7 @@ void GDPRController::OnFormAnswered(const std::string& formError) {
   } else if (consent_->CanRequestAds()) {
     engine::LogInfo("Consent can request ads");
     engine::Prefs().SetInt(kConsentedKey, 1);
+    engine::Prefs().Save();
   }
   GoOn();
 }

@@ -29,7 +29,9 @@ void GDPRPopup::OnclickPrivacy() {
 }
 
 void GDPRPopup::Answer(bool agreed) {
-  if (kit::Dismiss(*this)) engine::Prefs().SetInt(GDPR, agreed ? kAgreed : kDenied);
+  if (!kit::Dismiss(*this)) return;
+  engine::Prefs().SetInt(GDPR, agreed ? kAgreed : kDenied);
+  engine::Prefs().Save();
 }
 
 }  // namespace ads

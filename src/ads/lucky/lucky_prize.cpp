@@ -22,6 +22,7 @@ data::KeyValue Some(std::string_view currency, int least, int most) {
 int RollLuckyGift() {
   if (engine::Prefs().GetInt(kFirstGiftKey) != 0) return engine::Random().Range(0, kRolls);
   engine::Prefs().SetInt(kFirstGiftKey, 1);
+  engine::Prefs().Save();  // before the gift is, or a kill would force the next one too
   return kRolls;
 }
 

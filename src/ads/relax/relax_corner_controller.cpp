@@ -157,6 +157,7 @@ void OfferRelaxCorner() {
       now - engine::Prefs().GetFloat(kLastOfferKey) <= kSecondsBetweenOffers)
     return;
   engine::Prefs().SetFloat(kLastOfferKey, static_cast<float>(now));
+  engine::Prefs().Save();
   engine::Instantiate(kRelaxCorner);
 }
 

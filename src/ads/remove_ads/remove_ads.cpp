@@ -43,7 +43,10 @@ bool RemoveAdsPopup::ShouldShowRemovePopUp() {
   return Prefs().GetInt(REMOVE_ADS_POPUP_TIMESTAMP, -1) != core::DateTime::Now().DayOfYear();
 }
 
-void RemoveAdsPopup::OnStart() { Prefs().SetInt(REMOVE_ADS_POPUP_TIMESTAMP, core::DateTime::Now().DayOfYear()); }
+void RemoveAdsPopup::OnStart() {
+  Prefs().SetInt(REMOVE_ADS_POPUP_TIMESTAMP, core::DateTime::Now().DayOfYear());
+  Prefs().Save();
+}
 
 void RemoveAdsPopup::OnClickContinue() {
   if (kit::Dismiss(*this)) engine::Instantiate(kRemoveAdsPanel);

@@ -36,11 +36,13 @@ void RateUsController::OnClickStar(int rating) {
 
 void RateUsController::OnClickContinue() {
   engine::Prefs().SetInt(kRatingKey, currentStar_);
+  engine::Prefs().Save();
   currentStar_ < kBestRating ? OnClick4Stars() : OnClick5Stars();
 }
 
 void RateUsController::OnClick5Stars() {
   engine::Prefs().SetInt(kRatingKey, kBestRating);
+  engine::Prefs().Save();
   engine::Platform().links.Open(shell::kStorePage);
   OnHide();
 }

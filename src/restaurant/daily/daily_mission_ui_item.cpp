@@ -22,6 +22,7 @@ constexpr std::string_view kFirstClaimKey = "LogDailyMissionStart";
 void ReportFirstClaimOfTheDay() {
   if (!core::ToolHelper::IsPassNextDay(data::ParseDouble(Prefs().GetString(kFirstClaimKey, "0")))) return;
   Prefs().SetString(kFirstClaimKey, data::NumberText(core::ToolHelper::ConvertToUnixTimeNow()));
+  Prefs().Save();
   online::CloudService().LogStartDailyMission();
 }
 

@@ -84,6 +84,7 @@ void DecorationDataController::ReportChoice(int id, int skin) {
   if (!first && Prefs().GetInt(skinKey, -1) == skin) return;
   Prefs().SetString(firstKey, "");
   Prefs().SetInt(skinKey, skin);
+  Prefs().Save();
   online::APIController::Instance()->TrackFirstChoice(
       {fmt::format("1_{}_{}", id, skin), first ? "complete" : "reselect"});
 }

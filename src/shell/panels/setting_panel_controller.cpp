@@ -117,6 +117,7 @@ void SettingPanelController::SetupCheatBtn() {
 
 void SettingPanelController::SetCheatActive(bool active) {
   engine::Prefs().SetString(kCheatPreference, active ? "true" : "false");
+  engine::Prefs().Save();
   SetupCheatBtn();
 }
 
