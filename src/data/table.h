@@ -42,10 +42,14 @@ class Table {
   Table(const Table&) = delete;
 
   // Switches to the edition in `text`. One that does not parse or fails the check is logged, and the built-in is used.
+  // The text last read keeps its edition when it comes again, so a table that is asked for often grows no new ones.
   const Content& Load(std::string_view text) {
     current_ = &editions_.front();
+    if (text == builtInText_) return *current_;
+    if (lastRead_ && text == lastReadText_) return *(current_ = lastRead_);
     try {
-      if (text != builtInText_) current_ = &Parse(text);
+      current_ = lastRead_ = &Parse(text);
+      lastReadText_ = text;
     } catch (const std::exception& error) {
       LogRefusedTable(key_, error);
     }
@@ -68,6 +72,8 @@ class Table {
   std::string builtInText_;
   std::deque<Content> editions_;
   const Content* current_ = nullptr;
+  std::string lastReadText_;
+  const Content* lastRead_ = nullptr;
 };
 
 // A table of rows that are looked up by an id: an int, or a view of a text in the row. Of two rows with one id, the

@@ -207,6 +207,16 @@ TEST(Tables, AnUnusableRemoteTableGivesWayToTheBuiltInOne) {
   }
 }
 
+TEST(Tables, ATextReadAgainKeepsItsEdition) {
+  // An empty remote recipe table is asked for again at every lookup.
+  HubRig rig({{"Item_Type_8_Data", "[]"}});
+  EXPECT_FALSE(rig.hub.GetType8Config("74_8_1"));
+  Table<std::vector<ItemType8Config>> table("Item_Type_8_Data");
+  const auto* empty = &table.Load("[]");
+  EXPECT_EQ(&table.Load("[]"), empty);
+  EXPECT_NE(&table.Load(R"([{"ItemID": "74_8_1"}])"), empty);
+}
+
 TEST(Tables, RowsOutliveASecondLoad) {
   HubRig rig(kTwoLevels);
   const GameTask* held = rig.hub.GetGameTaskData("pair");
