@@ -56,18 +56,25 @@ Reply::Callback FirebaseServiceController::WithTimeOut(Reply::Callback done) {
 void FirebaseServiceController::SignIn(const platform::Credential& credential, TextCallback successCallback,
                                        TextCallback failCallback) {
   if (!auth) return Tell(failCallback, kNoAuthentication);
-  auth->SignIn(credential, WithTimeOut([=, this](const Reply& reply) {
-                 const auto user = auth->CurrentUser();
-                 if (reply.Succeeded() && user) {
-                   LogInfo("User signed in successfully: {} ({})", user->displayName, user->id);
-                   return Tell(successCallback, "Logged in successfully");
-                 }
-                 const std::string failure = reply.status == Reply::Status::kCancelled
-                                                 ? "The sign-in was cancelled."
-                                                 : "The sign-in met an error: " + reply.error;
-                 LogError("{}", failure);
-                 Tell(failCallback, failure);
-               }));
+  const Reply::Callback answered = WithTimeOut([=, this](const Reply& reply) {
+    const auto user = auth->CurrentUser();
+    if (reply.Succeeded() && user) {
+      LogInfo("User signed in successfully: {} ({})", user->displayName, user->id);
+      return Tell(successCallback, "Logged in successfully");
+    }
+    const std::string failure = reply.status == Reply::Status::kCancelled ? "The sign-in was cancelled."
+                                : reply.error.empty()                     ? "The sign-in met an error."
+                                                                          : "The sign-in met an error: " + reply.error;
+    LogError("{}", failure);
+    Tell(failCallback, failure);
+  });
+  try {
+    auth->SignIn(credential, answered);
+  } catch (const std::exception& error) {
+    // Answering here also stops the wait for an answer, so the failure is told once.
+    LogError("The sign-in could not start: {}", error.what());
+    answered({Reply::Status::kFailed});
+  }
 }
 
 void FirebaseServiceController::SignInWithFBToken(const std::string& token, TextCallback successCallback,

@@ -137,6 +137,25 @@ TEST_F(Promotion, NoNameReachesTheGamesOwnFiles) {
   EXPECT_EQ(game->Saved().Level, 7);
 }
 
+TEST_F(Promotion, ARefusedNameIsLeftOutAndTheRestStaysCached) {
+  server.Answer("/files/5", 200, devserver::SampleImage(160, 90));
+  Offer({{"5", "wide.png"}, {"4", "../data.dat"}});
+  Launch(server.Address());
+  Relaunch();
+  Relaunch();
+
+  EXPECT_EQ(server.CallsTo("/files/5").size(), 1);
+  EXPECT_THAT(server.CallsTo("/files/4"), testing::IsEmpty());
+  EXPECT_EQ(std::ranges::count_if(game->LogLines(),
+                                  [](const std::string& line) {
+                                    return line.find("may not be named \"../data.dat\"") != std::string::npos;
+                                  }),
+            1);
+  EXPECT_THAT(Provider().GetAdsElementWithType("4"), testing::IsEmpty());
+  EXPECT_TRUE(Provider().IsInterstitialAdsReady());
+  EXPECT_EQ(game->Saved().Level, 7);
+}
+
 TEST_F(Promotion, ACreativeThatCannotBeShownStillCloses) {
   std::string huge = devserver::SampleImage(16, 16);
   huge.replace(16, 8, "\0\1\0\0\0\1\0\0", 8);

@@ -18,6 +18,15 @@ namespace {
 using data::Hub;
 using testing::HasSubstr;
 
+// An authentication service that throws before a sign-in has even started.
+struct ThrowingAuthentication : engine::Component, platform::Authentication {
+  void SignIn(const platform::Credential&, platform::Reply::Callback) override {
+    throw std::runtime_error("the sign-in library is not loaded");
+  }
+  std::optional<User> CurrentUser() const override { return std::nullopt; }
+  void SignOut() override {}
+};
+
 // Phones, one after another, that share a cloud.
 class Phones : public testing::Test {
  protected:
@@ -144,6 +153,18 @@ TEST_F(Phones, TheFacebookDialogStopsGameTimeAndCanBeCancelled) {
   phone->Play("await-tap SignInCancel\nawait-tap FailState/OnClickClose\nwait 0.6\nexpect-no LoginPanel");
   EXPECT_EQ(engine::Time().Scale(), 1);
   EXPECT_FALSE(Accounts().IsLoggedIn());
+}
+
+TEST_F(Phones, ASignInThatCannotStartFailsOnceAndThePanelCloses) {
+  NewPhone(3);
+  CloudService().auth = CloudService().Owner().Add<ThrowingAuthentication>();
+  SignIn();
+  phone->Await("FailState/OnClickClose");
+  EXPECT_EQ(playtest::TextOf("FailState/Message"), "The sign-in met an error.");
+  EXPECT_TRUE(phone->Logged("the sign-in library is not loaded"));
+  phone->Play("tap FailState/OnClickClose\nwait 0.6\nexpect-no LoginPanel");
+  phone->Wait(31);
+  EXPECT_FALSE(playtest::OnScreen("LoginPanel") || Accounts().IsLoggedIn() || Accounts().IsLinking());
 }
 
 TEST_F(Phones, AnAppleLinkLastsUntilItIsRevokedOrLoggedOut) {

@@ -26,6 +26,10 @@ double TimeOut() { return Settings().Number("campaignTimeoutSeconds"); }
 bool IsAvailable(const AdsElement& element) {
   return IsSafeCreativeName(element.name) && Folder().Exists(element.name);
 }
+// A creative under a refused name is never fetched, so its campaign does not wait for it.
+bool NeedsNoDownload(const AdsElement& element) {
+  return !IsSafeCreativeName(element.name) || Folder().Exists(element.name);
+}
 
 }  // namespace
 
@@ -44,7 +48,7 @@ bool ZorbAdsController::IsCached(const AdsCampaign& campaign) const {
     return stored.id == campaign.id && stored.time == campaign.time;
   };
   return campaigns.result && std::ranges::any_of(*campaigns.result, sameVersion) &&
-         std::ranges::all_of(campaign.arrImages, IsAvailable);
+         std::ranges::all_of(campaign.arrImages, NeedsNoDownload);
 }
 
 engine::Sequence ZorbAdsController::Refresh() {
