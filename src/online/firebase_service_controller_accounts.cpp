@@ -90,17 +90,26 @@ void FirebaseServiceController::SaveDataToDatabase(ReconciledCallback successCal
   if (!auth || !database) return Tell(failCallback, auth ? kNoDatabase : kNoAuthentication);
   const auto user = auth->CurrentUser();
   if (!user) return Tell(failCallback, "Can't connect to database.");
-  database->Read(user->id, WithTimeOut([=, this](const Reply& reply) {
-                   if (!reply.Succeeded()) {
-                     return Tell(failCallback, "Can't connect to database: " +
-                                                   (reply.error.empty() ? "The read was cancelled." : reply.error));
-                   }
-                   std::optional<data::GameData> remote = reply.value ? PlayableRecord(*reply.value) : std::nullopt;
-                   if (reply.value && !remote)
-                     return Tell(failCallback, "The game saved with this account is damaged.");
-                   Reconcile(std::move(remote));
-                   Tell(successCallback, "Data has saved", !reply.value);
-                 }));
+  const Reply::Callback answered = WithTimeOut([=, this](const Reply& reply) {
+    if (reply.status == Reply::Status::kFailed && reply.error.empty()) {
+      return Tell(failCallback, "Can't connect to database.");
+    }
+    if (!reply.Succeeded()) {
+      return Tell(failCallback,
+                  "Can't connect to database: " + (reply.error.empty() ? "The read was cancelled." : reply.error));
+    }
+    std::optional<data::GameData> remote = reply.value ? PlayableRecord(*reply.value) : std::nullopt;
+    if (reply.value && !remote) return Tell(failCallback, "The game saved with this account is damaged.");
+    Reconcile(std::move(remote));
+    Tell(successCallback, "Data has saved", !reply.value);
+  });
+  try {
+    database->Read(user->id, answered);
+  } catch (const std::exception& error) {
+    // Answering here also stops the wait for an answer, so the failure is told once.
+    LogError("The read of the cloud copy could not start: {}", error.what());
+    answered({Reply::Status::kFailed});
+  }
 }
 
 void FirebaseServiceController::Reconcile(std::optional<data::GameData> remote) {

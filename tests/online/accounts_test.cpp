@@ -18,13 +18,20 @@ namespace {
 using data::Hub;
 using testing::HasSubstr;
 
-// An authentication service that throws before a sign-in has even started.
+// Services that throw before a sign-in, or the read of the cloud copy after it, has even started.
 struct ThrowingAuthentication : engine::Component, platform::Authentication {
   void SignIn(const platform::Credential&, platform::Reply::Callback) override {
     throw std::runtime_error("the sign-in library is not loaded");
   }
   std::optional<User> CurrentUser() const override { return std::nullopt; }
   void SignOut() override {}
+};
+struct ThrowingDatabase : engine::Component, platform::Database {
+  void Read(const std::string&, platform::Reply::Callback) override {
+    throw std::runtime_error("the database library is not loaded");
+  }
+  void Write(const std::string&, const std::string&, platform::Reply::Callback) override {}
+  void Remove(const std::string&, platform::Reply::Callback) override {}
 };
 
 // Phones, one after another, that share a cloud.
@@ -155,16 +162,26 @@ TEST_F(Phones, TheFacebookDialogStopsGameTimeAndCanBeCancelled) {
   EXPECT_FALSE(Accounts().IsLoggedIn());
 }
 
-TEST_F(Phones, ASignInThatCannotStartFailsOnceAndThePanelCloses) {
-  NewPhone(3);
-  CloudService().auth = CloudService().Owner().Add<ThrowingAuthentication>();
-  SignIn();
-  phone->Await("FailState/OnClickClose");
-  EXPECT_EQ(playtest::TextOf("FailState/Message"), "The sign-in met an error.");
-  EXPECT_TRUE(phone->Logged("the sign-in library is not loaded"));
-  phone->Play("tap FailState/OnClickClose\nwait 0.6\nexpect-no LoginPanel");
-  phone->Wait(31);
-  EXPECT_FALSE(playtest::OnScreen("LoginPanel") || Accounts().IsLoggedIn() || Accounts().IsLinking());
+TEST_F(Phones, ASignInOrReadThatCannotStartFailsOnceAndThePanelCloses) {
+  const struct {
+    std::function<void()> breakIt;
+    const char *failure, *logged;
+  } cases[] = {{[] { CloudService().auth = CloudService().Owner().Add<ThrowingAuthentication>(); },
+                "The sign-in met an error.", "the sign-in library is not loaded"},
+               {[] { CloudService().database = CloudService().Owner().Add<ThrowingDatabase>(); },
+                "Can't connect to database.", "the database library is not loaded"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failure);
+    NewPhone(3);
+    c.breakIt();
+    SignIn();
+    phone->Await("FailState/OnClickClose");
+    EXPECT_EQ(playtest::TextOf("FailState/Message"), c.failure);
+    EXPECT_TRUE(phone->Logged(c.logged));
+    phone->Play("tap FailState/OnClickClose\nwait 0.6\nexpect-no LoginPanel");
+    phone->Wait(31);
+    EXPECT_FALSE(playtest::OnScreen("LoginPanel") || Accounts().IsLinking());
+  }
 }
 
 TEST_F(Phones, AnAppleLinkLastsUntilItIsRevokedOrLoggedOut) {
