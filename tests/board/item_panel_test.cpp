@@ -101,6 +101,24 @@ TEST(ItemPanel, TheFirstRechargeIsTheCoffeeMakersAndIsFree) {
   EXPECT_EQ(Hub().Gem(), gems);
 }
 
+// A new player's bubble is free, and that price is the bubble's own: the next item shown is priced as ever.
+TEST(ItemPanel, AFreeBubbleLeavesTheNextItemItsOwnPrice) {
+  const auto drainLast = [](GameData& record) { record.IIDOnBoard.back()->DropItemTimeStamp = core::TimerNow(); };
+  {
+    BoardGame game({{"0_0", "2_1_4", DOUBLE_BUBBLE}, {"3_3", "1_2_4"}}, 6, drainLast);
+    const int gems = Hub().Gem();
+    game.Play("tap 0_0\nexpect-text OnBtnUnlockClick Free\ntap 3_3\nwait 1.1\ntap OnClickBtnRechargeOrBtnSpeedUp");
+    EXPECT_EQ(game.At("3_3")->CurrentItemCandrop, Hub().GetItemDataBase("1_2_4")->NumberDropPerStack);
+    EXPECT_LT(Hub().Gem(), gems);
+  }
+  BoardGame game({{"0_0", "2_1_4", DOUBLE_BUBBLE}, {"3_3", "4_2_4"}}, 4, [&](GameData& record) {
+    drainLast(record);
+    std::erase(record.Tutorials, tutorial::kRecharge);
+  });
+  game.Play("tap 0_0\ntap 3_3\nexpect-text OnClickBtnRechargeOrBtnSpeedUp Free");
+  EXPECT_TRUE(Hub().IsDoneTutorial(tutorial::kRecharge));
+}
+
 TEST(ItemPanel, ABubbleIsFreedForGemsOrByTheVideoStartedForIt) {
   BoardGame game({{"0_0", "2_1_4", DOUBLE_BUBBLE}, {"1_0", "3_1_4", DOUBLE_BUBBLE}, {"2_0", "6_1_2", DOUBLE_BUBBLE}},
                  kLevel);

@@ -50,6 +50,8 @@ void InfoDetailController::OnStart() {
 }
 
 void InfoDetailController::SetUpData(data::ItemPtr item) {
+  // A tutorial's price belongs to the item it was shown for.
+  if (item != iid) isDoingTut = false;
   iid = std::move(item);
   ResetData();
 }

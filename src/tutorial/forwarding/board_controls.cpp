@@ -131,6 +131,11 @@ void GetItemFromInventoryTutorial::OnItemClick() {
   IgnoreLoopHints(false);
 }
 
+void GetItemFromInventoryTutorial::OnBtnCloseClick() {
+  Forward(&board::InventoryPanelController::OnHide);
+  Advance();
+}
+
 void GetItemFromInventoryTutorial::OnBtnUnlockChestClick() {
   Forward(&InfoDetailController::OnBtnBtnOpenChestClick);
   Advance();

@@ -57,7 +57,7 @@ class TapHereTutorial : public ItemFocus {
   void OnEnable() override;
 };
 
-// All three advance.
+// All four advance.
 class GetItemFromInventoryTutorial : public DialogCompanion {
  public:
   // The first step of taking an item out, which ends the tutorial when nothing is stored.
@@ -65,6 +65,8 @@ class GetItemFromInventoryTutorial : public DialogCompanion {
 
   void OnBtnInventoryClick();
   void OnItemClick();
+  // Closes the inventory, so that the player is back at the board.
+  void OnBtnCloseClick();
   void OnBtnUnlockChestClick();
 
  private:

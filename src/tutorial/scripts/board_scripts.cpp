@@ -2,6 +2,7 @@
 // themselves when they first appear.
 #include "board/game_play_controller.h"
 #include "board/inventory/inventory_holder.h"
+#include "board/inventory/inventory_panel_controller.h"
 #include "board/panels/info_detail_controller.h"
 #include "board/panels/list_item_info_panel_controller.h"
 #include "board/rules/item_rules.h"
@@ -112,6 +113,9 @@ void TakeFromInventory(Script& script) {
       .actor.isGetItemFromInventoryTutorial = true;
   script.Pause(0.4f);
   script.Tap(kBottomDialog, "tut_inventory_take", FirstStoredItem, &GetItemFromInventoryTutorial::OnItemClick);
+  script.Pause(kLandingSeconds);
+  script.Tap(kBottomDialog, "tut_inventory_close", Within<board::InventoryPanelController>("OnHide"),
+             &GetItemFromInventoryTutorial::OnBtnCloseClick);
 }
 
 void OrderInfo(Script& script) {
