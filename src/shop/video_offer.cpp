@@ -16,9 +16,14 @@ std::string CooldownText(double secondsLeft) {
 
 void CountCooldown(kit::Countdown& countdown, engine::Component& owner, std::string adsName, double slack,
                    std::function<void()> over) {
+  // Once the cool-down is over, a placement that has had all its views today has nothing to wait for.
+  const auto format = [adsName](double secondsLeft) {
+    const bool usedUp = !(secondsLeft > 0) && !ads::Ads().CanShowAdsWithQuota(adsName);
+    return usedUp ? engine::Translate("txt_videos_used_up") : CooldownText(secondsLeft);
+  };
   countdown.Start(owner, {.secondsLeft = [adsName] { return ads::Ads().GetAdsCooldownSecond(adsName); },
                           .ended = [&owner, slack, over] { owner.AfterGameSeconds(slack, over); },
-                          .format = CooldownText,
+                          .format = format,
                           .realTime = true});
 }
 

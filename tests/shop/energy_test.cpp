@@ -1,3 +1,5 @@
+#include "ads/ads_controller.h"
+#include "engine/localisation.h"
 #include "shop/energy/buy_energy_controller.h"
 #include "shop/energy/cash_exchange_controller.h"
 #include "shop/shop_rig.h"
@@ -54,6 +56,24 @@ TEST(EnergyPanel, OpensFromAGeneratorWithoutEnergyAndAVideoPaysAndCoolsDown) {
   EXPECT_TRUE(OnScreen("WaitButton"));
   game.MoveClock(600);
   game.Await("BuyEnergyPanel/ClickWatchAd");
+}
+
+TEST(EnergyPanel, TellsTheDaysVideosUsedUpFromNoVideoReady) {
+  for (const bool usedUp : {true, false}) {
+    ShopRig game(
+        {.level = 10, .options = {.settings = usedUp ? "{}" : R"({"sandbox": {"ads": {"rewardedVideo": "noFill"}}})"}});
+    const std::string_view placement = BuyEnergyController::adsName;
+    while (usedUp && ads::Ads().QuotaLeft(placement) > 0) ads::Ads().OnWatchAdsCompleted(placement);
+    game.AwaitAndTap("OnClickEnergyBtn");
+    game.Await("WaitButton");
+    if (usedUp) {
+      EXPECT_THAT(TextOf("WaitButton"), testing::StartsWith("00:")) << "the cool-down still counts";
+      game.MoveClock(ads::Ads().GetAdsCooldownSecond(placement));
+      game.Wait(3);
+    }
+    EXPECT_TRUE(OnScreen("WaitButton"));
+    EXPECT_EQ(TextOf("WaitButton"), engine::Translate(usedUp ? "txt_videos_used_up" : "txt_no_video")) << usedUp;
+  }
 }
 
 TEST(EnergyPanel, ClosingLeadsOnToAnOffer) {

@@ -5,6 +5,7 @@
 #include "shop/offers/daily_pack_draw.h"
 #include "shop/offers/starter_pack_icon.h"
 #include "shop/packs/pack_controller.h"
+#include "shop/packs/pack_view.h"
 #include "shop/shop_rig.h"
 
 namespace shop {
@@ -62,6 +63,29 @@ TEST(PackOffers, TheStarterPackBeginsAtLevelSevenGivesWayToTheSecondAndEndsWhenB
   EXPECT_FALSE(engine::Find<PackController>());
   EXPECT_FALSE(OnScreen("OnClickOpen"));
   EXPECT_FALSE(OpenPackOnOffer());
+}
+
+TEST(PackOffers, TheFirstPanelToCloseOffersTheLoginOnceItsRewardsHaveFlown) {
+  for (const bool bought : {true, false}) {
+    ShopRig game({.level = 10, .scene = shell::kDecorationScene});
+    game.AwaitAndTap("OnClickOpen");
+    if (bought) {
+      game.AwaitAndTap("OnClickBuy");
+      game.Approve();
+      game.Wait(1);
+      EXPECT_FALSE(OnScreen("LoginPanel")) << "over the rewards";
+      game.TakeReward();
+    } else {
+      game.AwaitAndTap("OnClickClose");
+    }
+    game.AwaitAndTap("LoginPanel/OnClickClose");
+    game.Wait(1);
+    const std::string second = ProductId("newstarter2");
+    engine::Instantiate(PackPanel({.productId = second}));
+    game.AwaitAndTap(second + "/OnClickClose");
+    game.Wait(1);
+    EXPECT_FALSE(OnScreen("LoginPanel")) << "again";
+  }
 }
 
 TEST(PackOffers, TheStarterPackOpensOnArrivalOnceTheShopHasHadItsTurn) {

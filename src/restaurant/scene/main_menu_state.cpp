@@ -10,6 +10,7 @@
 #include "restaurant/tasks/task_panel_view.h"
 #include "restaurant/tasks/task_rules.h"
 #include "shell/panels/setting_panel_controller.h"
+#include "shell/rewards/reward_panel_controller.h"
 #include "shell/scenes/scene_controller.h"
 #include "shell/top_bar/top_bar_controller.h"
 #include "tutorial/start.h"
@@ -27,6 +28,11 @@ constexpr std::string_view kTaskBeforeDecorating = "0_2_1";
 constexpr float kLeavingSeconds = 0.1f;
 
 void GoToBoard() { shell::SceneController::Instance()->LoadScene(shell::kMergeScene, true, true); }
+
+bool RewardsOnScreen() {
+  return std::ranges::any_of(engine::FindAll<shell::RewardPanelController>(),
+                             [](const auto& panel) { return !panel->isClose; });
+}
 
 }  // namespace
 
@@ -73,7 +79,12 @@ void MainMenuState::CheckTaskNotification() {
 
 void MainMenuState::ShowRateUsPrefab() { online::RateUsController::Spawn(engine::Scenes().Active(), true); }
 
-void MainMenuState::ShowLoginPanelPrefab() {
+void MainMenuState::ShowLoginPanelPrefab() { RunAsync(OfferLogin()); }
+
+engine::Sequence MainMenuState::OfferLogin() {
+  // A pack panel closes itself when its pack is sold, and the rewards come up straight after: they go first.
+  co_await engine::NextFrame();
+  co_await engine::Until([] { return !RewardsOnScreen(); });
   if (!online::Accounts().IsLoggedIn()) online::Accounts().SpawnLoginPanel();
 }
 

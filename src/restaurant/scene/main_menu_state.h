@@ -32,7 +32,7 @@ class MainMenuState : public CanvasState, public core::IMessageHandle {
   void RefreshDecorationBtn();
   void CheckShowStory_OpenRes2();
   void ShowRateUsPrefab();
-  // Only for a player who is not signed in.
+  // Only for a player who is not signed in, once the rewards on screen have flown.
   void ShowLoginPanelPrefab();
   void CallBackShowRelax();
 
@@ -48,6 +48,7 @@ class MainMenuState : public CanvasState, public core::IMessageHandle {
   void OnDestroy() override;
 
   engine::Sequence Arrive();
+  engine::Sequence OfferLogin();
   engine::Sequence LevelUp(data::PlayerLevelData level);  // a copy, held across the waits
   void RaiseLevel(const data::PlayerLevelData& level, const std::optional<data::FurnitureChoice>& choice);
   engine::Sequence OfferSkins(data::FurnitureChoice choice);
