@@ -66,10 +66,33 @@ TEST(Save, TheFileIsTheScrambledRecordWithItsFieldsInOrder) {
   EXPECT_EQ(Hub().gameData.user_iap_value, 1.99f);
 }
 
+void SetBalance(nlohmann::json& record, int id, int amount) {
+  for (auto& balance : record["collectibles"]) {
+    if (balance["id"] == id) balance["amount"] = amount;
+  }
+}
+
+// The saved record with a gold balance of 1, so that it shows if it is taken, and one value that the game never writes.
+std::string Spoiled(std::string_view file, const std::function<void(nlohmann::json&)>& spoil) {
+  nlohmann::json record = nlohmann::json::parse(Scrambled(file));
+  SetBalance(record, Collectible::kGold, 1);
+  spoil(record);
+  return Scrambled(record.dump());
+}
+
 TEST(Save, ADamagedFileIsSetAsideAndTheBackupTakesOver) {
+  using Record = nlohmann::json;
   SavedGame game;
   const std::string whole = game.folder.Read(kSaveFile).value();
   const std::string damaged[] = {
+      Spoiled(whole, [](Record& r) { SetBalance(r, Collectible::kGem, -5); }),
+      Spoiled(whole, [](Record& r) { r["IIDOnBoard"][0]["ITEM_STATUS"] = 7; }),
+      Spoiled(whole, [](Record& r) { r["IIDOnBoard1"][0]["ITEM_STATUS"] = -1; }),
+      Spoiled(whole, [](Record& r) { r["IIDOnBoard"][0]["UnlockStart"] = 3; }),
+      Spoiled(whole, [](Record& r) { r["decorationStates"] = {{{"id", 101}, {"skins", {0, 2}}}}; }),
+      Spoiled(whole, [](Record& r) { r["Level"] = 2147483647; }),
+      Spoiled(whole, [](Record& r) { r["Level"] = 170; }),
+      Spoiled(whole, [](Record& r) { r["Level"] = -5; }),
       "",
       whole.substr(0, whole.size() / 2),
       std::string("\xff\xfe\0\x80\xed\xa0\x80 noise", 13),

@@ -29,6 +29,8 @@ inline constexpr int kIdle = -1;
 
 struct GameData {
   static constexpr int MAX_ENERGY = 100;
+  // Where the campaign ends: from there the level button leads to the end, so no level-up goes beyond it.
+  static constexpr int kLastLevel = 169;
 
   ItemList IIDOnBoard, IIDOnBoard1;  // the two layouts
   ItemList IIDInInventory;

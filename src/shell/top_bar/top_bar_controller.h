@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/message.h"
+#include "data/records/game_data.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "shell/rewards/grant.h"
@@ -14,7 +15,7 @@ class TopBarController : public engine::Component, public core::IMessageHandle {
   static constexpr std::string_view SHOULD_SHOW_TOP_NOTIFICATION = "should_show_top_notification";
   static constexpr int kEnergyPanelLevel = 4;
   static constexpr int kShopLevel = 5;
-  static constexpr int kLastLevel = 169;
+  static constexpr int kLastLevel = data::GameData::kLastLevel;
 
   engine::Ref<engine::Label> levelText, goldText, rubyText, energyText;
   engine::Ref<engine::Label> energyCountDownText, unlimitedEnergyCountDownText;
