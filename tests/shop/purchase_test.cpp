@@ -1,3 +1,4 @@
+#include "app/options.h"
 #include "engine/localisation.h"
 #include "sandbox/sandbox_store.h"
 #include "shell/rewards/grant.h"
@@ -59,6 +60,21 @@ TEST(Purchase, IsGrantedSavedCountedAndReportedAsTheFirstOnlyOnce) {
   EXPECT_EQ(game.Events("iap_on_task").size(), 2u);
   EXPECT_EQ(Unconfirmed(), 0u);
   EXPECT_FALSE(OpenShop()->actionAfterClose);
+}
+
+// The spend that the offers and the player's class read must not lag behind a purchase that a save has kept.
+TEST(Purchase, IsCountedAsMoneySpentOnDiskBeforeTheRecordThatHoldsItIsSaved) {
+  std::vector<std::pair<float, float>> spentAndSaved;  // outlives the game, which saves as it quits
+  ShopRig game;
+  Hub().hooks.recordSaved.Connect(Hub(), [&] {
+    const platform::Preferences onDisk(game.Machine().data, app::kPreferencesFile);
+    spentAndSaved.emplace_back(onDisk.GetFloat("total_spended"), game.Saved().user_iap_value);
+  });
+  game.OpenShop(kGemsShop);
+  game.BuyPack(kGems);
+  ASSERT_FALSE(spentAndSaved.empty());
+  for (const auto& [spent, saved] : spentAndSaved) EXPECT_GE(spent, saved);
+  EXPECT_FLOAT_EQ(spentAndSaved.back().second, 0.99f);
 }
 
 TEST(Purchase, ArrivesExactlyOnceWhicheverFrameTheGameIsKilledOn) {

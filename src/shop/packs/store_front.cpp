@@ -27,9 +27,12 @@ void ExplainSetback(Setback setback) {
   if (setback == Setback::kPending) ShowNotice("txt_purchase_pending");
 }
 
+// The spend reaches its file before the record that holds the purchase: a cut-off between the two may then count a
+// purchase that the store reports again twice, but never leaves a paying player looking like one who has not paid.
 void AddMoneySpent(float price) {
   constexpr std::string_view kKey = ads::PlayerClassifyController::TOTAL_IAP_SPENDED;
   engine::Prefs().SetFloat(kKey, engine::Prefs().GetFloat(kKey) + price);
+  engine::Prefs().Save();
   Hub().gameData.user_iap_value += price;
 }
 
