@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <vector>
 
 #include "outputs.h"
+#include "rows.h"
 
 namespace content {
 namespace {
@@ -35,8 +39,28 @@ void PrintEstimate(const Plan& plan, const Campaign& campaign) {
              campaign.levels.size(), orders, energy, energy / perDay, longest.number, longest.energy / perDay);
 }
 
+// The game reads every text file into one table, so a key defined twice would show whichever text came last.
+void RequireTextKeysOnce(const std::filesystem::path& root) {
+  std::map<std::string, std::string> definedIn;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(root / "assets/text")) files.push_back(entry.path());
+  std::ranges::sort(files);
+  for (const std::filesystem::path& file : files) {
+    const std::string name = file.filename().string();
+    const auto keep = [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+      if (depth != 1 || event != nlohmann::json::parse_event_t::key) return true;
+      const auto [first, fresh] = definedIn.try_emplace(parsed.get<std::string>(), name);
+      if (!fresh)
+        throw std::runtime_error(fmt::format("{} is defined in {} and again in {}", first->first, first->second, name));
+      return true;
+    };
+    static_cast<void>(nlohmann::json::parse(ReadFile(file), keep));
+  }
+}
+
 // Returns whether the files on disk match the sources when it is done.
 bool Run(const std::filesystem::path& root, bool checkOnly) {
+  RequireTextKeysOnce(root);
   const Catalogue catalogue(root / "content");
   const Plan plan = ReadPlan(root, catalogue);
   const Campaign campaign = BuildCampaign(catalogue, plan);
