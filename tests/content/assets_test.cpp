@@ -1,6 +1,7 @@
 // Nothing that the tables or the code ask for by name is missing from the texts, the fonts, the art or the sounds.
 
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include "core/audio/sound_library.h"
@@ -52,6 +53,24 @@ TEST(Assets, EveryTextIsInEveryLanguageAndTheFontsHaveItsLetters) {
       EXPECT_NE(text, "") << key;
       const auto isDrawn = [&](char32_t c) { return c == '\n' || fonts.HasLetter(c) || fonts.HasEmoji(c); };
       EXPECT_TRUE(std::ranges::all_of(engine::DecodeUtf8(text), isDrawn)) << key << ": " << text;
+    }
+  }
+}
+
+// The backpack has one name, and French says "tu" to the player, as Lirra does.
+TEST(Assets, EveryLanguageSpeaksToThePlayerInOneVoice) {
+  test::EmptyRig rig;
+  const std::array<std::regex, engine::kLanguages.size()> strays{
+      std::regex(R"(\b(inventory|storage)\b)", std::regex::icase),
+      std::regex(R"(\b(vous|votre|vos|faites|inventaire|réserve)\b|(^|[.!?] )\S+ez\b(?!,))", std::regex::icase),
+      std::regex("倉庫|インベントリ"), std::regex(R"((^|\s)[Kk]ho(?=[\s.!?]|$)(?! báu| lạnh))")};
+  // The feedback mail is the player's own words to us, and one level is named after a set phrase.
+  const std::set<std::string_view> inTheirOwnWords{"setting_contactus_detail", "name_level_62"};
+  for (const auto& [key, texts] : engine::Texts().All()) {
+    if (inTheirOwnWords.contains(key)) continue;
+    for (size_t language = 0; language < texts.size(); ++language) {
+      const std::string text = std::regex_replace(texts[language], std::regex("Rendez-vous"), "");
+      EXPECT_FALSE(std::regex_search(text, strays[language])) << key << ": " << texts[language];
     }
   }
 }

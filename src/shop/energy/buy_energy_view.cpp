@@ -37,7 +37,7 @@ void BuildChoices(Object& row, BuyEnergyController& panel) {
 
 void Build(Object& root) {
   auto& panel = root.Add<BuyEnergyController>();
-  const kit::Popup popup = kit::MakePopup(root, {.titleKey = "txt_out_of_energy",
+  const kit::Popup popup = kit::MakePopup(root, {.titleKey = "txt_need_energy",
                                                  .size = {kMiniPackSize.x, 0},
                                                  .close = {panel, &BuyEnergyController::OnHide},
                                                  .closeName = "OnHide"});
