@@ -31,7 +31,7 @@ TEST(InventoryPanel, WhatIsRefusedGoesBackToItsCell) {
   game.Move("1_5", "BtnInventory");
   game.Move("2_5", "BtnInventory");
   game.Move("3_5", "BtnInventory");
-  game.Play("expect-text Toast Your inventory is full.");
+  game.Play("expect-text Toast Your backpack is full.");
   EXPECT_THAT((std::array{game.IdAt("0_5"), game.IdAt("1_5"), game.IdAt("2_5"), game.IdAt("3_5")}),
               testing::ElementsAre("23_6_1", "2_1_1", "", "3_1_1"));
 }
